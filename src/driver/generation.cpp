@@ -1,0 +1,41 @@
+#include "driver/generation.hpp"
+
+#include "catalogue/catalogue.hpp"
+#include "planning/planning.hpp"
+#include "seeding/seeding.hpp"
+#include "settings/settings.hpp"
+#include "writer/writer.hpp"
+
+// The order of the phases, and of the draws within them, decides which
+// scenario a seed yields; nothing here may move.
+Scenario GenerateScenario(const ScenarioSettings& settings, int32_t clock_seed) {
+  ShipCatalogue catalogue = BuildShipCatalogue();
+  catalogue.player_pool_size = CountPlayerNamePool(catalogue);
+
+  RandomState state;
+  const SeedWords seed = SeedRandomState(clock_seed, &state);
+  Scenario scenario;
+  scenario.file_name = MakeScenarioFileName(settings, clock_seed);
+  WarmUpGenerator(&state, seed);
+
+  const DateAndTime when = DrawDateAndTime(settings.TIME, &state);
+  EngagementGeometry geometry = DrawEngagementGeometry(settings.REGION, settings.ENEMY_DIST, &state);
+  const ForceCounts counts = DrawForceCounts(settings, geometry.allied, geometry.axis, &state);
+
+  ScenarioWriter writer;
+  writer.out.bytes.reserve(1 << 16);
+  WriteFixedSections(&writer, settings, seed, when, geometry, counts, &state);
+  WritePlayerSquadrons(&writer, settings, geometry, catalogue, &state);
+  WriteSupportGroup(&writer, settings.SIZE_AID, geometry, counts.support, catalogue, &state);
+  const int32_t enemy_speed = DrawEnemySpeedAndHeading(&geometry, &state);
+  WriteEnemyConvoy(&writer, settings.SIZE_CARGO, geometry, counts.cargo, catalogue, enemy_speed, &state);
+  WriteEnemyWarshipGroup(&writer, settings.SIZE_WARSHIPS, geometry, enemy_speed, counts.warships, catalogue, &state);
+  WriteEnemyEscort(&writer, settings.SIZE_ESCORT, geometry, counts.escort, counts.warships.heavy_cruisers, catalogue,
+                   &state);
+  scenario.bytes = std::move(writer.out.bytes);
+  return scenario;
+}
+
+Scenario GenerateScenarioFromText(std::optional<std::string_view> settings_text, int32_t clock_seed) {
+  return GenerateScenario(SettingsFromText(settings_text), clock_seed);
+}

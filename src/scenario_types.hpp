@@ -1,0 +1,91 @@
+// The records that the phases of a run hand to one another, and the draw
+// primitives every phase uses. A run owns one of each record; nothing here
+// keeps state of its own.
+#pragma once
+
+#include <cstdint>
+
+// The ten validated settings, named after their keys in marigen.cfg.
+struct ScenarioSettings {
+  int32_t N_PLAYERS = 4;
+  int32_t N_SPP = 3;
+  int32_t SAME_CLASS = 1;
+  int32_t REGION = 1;
+  int32_t TIME = 3;
+  int32_t SIZE_CARGO = 0;
+  int32_t SIZE_WARSHIPS = 1;
+  int32_t SIZE_ESCORT = 1;
+  int32_t ENEMY_DIST = 1;
+  int32_t SIZE_AID = 1;
+};
+
+// The combined generator's two words: first component, then second.
+struct RandomState {
+  int32_t first = 0;
+  int32_t second = 0;
+};
+
+// The two words right after seeding from the clock, before the warm-up; the
+// file prints them in its title and seed lines.
+struct SeedWords {
+  int32_t first = 0;
+  int32_t second = 0;
+};
+
+enum AlliedNation : int32_t { British = 11, American = 12 };
+enum AxisNation : int32_t { German = 21, Japanese = 22 };
+
+// Date as year*10000 + month*100 + day, time as hour*100 + minute.
+struct DateAndTime {
+  int32_t date = 0;
+  int32_t time = 0;
+};
+
+// Coordinates in degrees, longitude first; headings in whole compass degrees.
+struct EngagementGeometry {
+  AlliedNation allied = British;
+  AxisNation axis = German;
+  double start_longitude = 0;
+  double start_latitude = 0;
+  double enemy_longitude = 0;
+  double enemy_latitude = 0;
+  int32_t allied_heading = 0;
+  int32_t enemy_heading = 0;  // set late in the run, by FlipHeading
+};
+
+struct EscortCounts {
+  int32_t destroyers = 0;
+  int32_t light_cruisers = 0;
+  int32_t heavy_cruisers = 0;
+};
+
+struct WarshipCounts {
+  int32_t heavy_cruisers = 0;
+  int32_t battlecruisers = 0;
+  int32_t battleships = 0;
+};
+
+struct SupportCounts {
+  int32_t destroyers = 0;
+  int32_t light_cruisers = 0;
+  int32_t heavy_cruisers = 0;
+  int32_t battlecruisers = 0;
+  int32_t battleships = 0;
+};
+
+// The number of ships of every kind in every computer-controlled force.
+struct ForceCounts {
+  int32_t cargo = 0;
+  EscortCounts escort;
+  WarshipCounts warships;
+  SupportCounts support;
+};
+
+// One generator step: a real strictly between 0 and 1.
+double gen(RandomState* state);
+// An integer between the bounds (ordered by absolute value), one step.
+int32_t GetRandNumb(int32_t a, int32_t b, RandomState* state);
+// A real from the bound of smaller absolute value toward the other, one step.
+double GetRandNumber(double a, double b, RandomState* state);
+// 1 when value is not among the first count entries of list, else 0.
+int CheckNumber(int32_t value, const int32_t* list, int32_t count);

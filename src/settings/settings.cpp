@@ -1,0 +1,115 @@
+#include "settings/settings.hpp"
+
+#include <cstdio>
+
+namespace {
+
+// A line of the file is judged in pieces of at most this many characters,
+// the way the format has always been read; a longer line goes on as a piece
+// of its own.
+constexpr size_t PIECE_SIZE = 212;
+
+// Far outside every accepted range, so a value whose digits leave 32 bits
+// takes its key's fallback.
+constexpr int64_t OUT_OF_RANGE = int64_t{1} << 40;
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Leading white space, an optional sign, then digits up to the first other
+// character; no digits reads as 0.
+int64_t ReadDecimal(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && IsSpace(text[pos])) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  int64_t value = 0;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+    value = value * 10 + (text[pos] - '0');
+    if (value > INT32_MAX + int64_t{1}) return OUT_OF_RANGE;
+  }
+  value = negative ? -value : value;
+  return value < INT32_MIN || value > INT32_MAX ? OUT_OF_RANGE : value;
+}
+
+// The key and value text outlive the line they came from: a settings line
+// without them reuses the previous line's.
+struct ReaderState {
+  std::string_view key;
+  std::string_view value;
+  int64_t raw[std::size(SETTING_RULES)];
+};
+
+void ReadSettingsLine(std::string_view piece, ReaderState* state) {
+  std::string_view tokens[3];
+  size_t count = 0;
+  size_t pos = 0;
+  while (count < 3) {
+    while (pos < piece.size() && IsSpace(piece[pos])) ++pos;
+    if (pos == piece.size()) break;
+    const size_t start = pos;
+    while (pos < piece.size() && !IsSpace(piece[pos])) ++pos;
+    tokens[count++] = piece.substr(start, pos - start);
+  }
+  // The first token ("#define") is ignored whatever it says.
+  if (count >= 2) state->key = tokens[1];
+  if (count >= 3) state->value = tokens[2];
+  for (size_t i = 0; i < std::size(SETTING_RULES); ++i) {
+    if (state->key == SETTING_RULES[i].key) {
+      state->raw[i] = ReadDecimal(state->value);
+      break;
+    }
+  }
+}
+
+void ReadPieces(std::string_view text, ReaderState* state) {
+  while (!text.empty()) {
+    size_t length = text.find('\n');
+    length = length == std::string_view::npos ? text.size() : length + 1;
+    if (length > PIECE_SIZE) length = PIECE_SIZE;
+    std::string_view piece = text.substr(0, length);
+    text.remove_prefix(length);
+    // A piece ends at a NUL byte the way the line buffer does.
+    piece = piece.substr(0, piece.find('\0'));
+    if (piece.size() >= 1 && piece[0] == '#' && (piece.size() < 2 || piece[1] != '/')) {
+      ReadSettingsLine(piece, state);
+    }
+  }
+}
+
+}  // namespace
+
+ScenarioSettings SettingsFromText(std::optional<std::string_view> text) {
+  ReaderState state{};
+  for (size_t i = 0; i < std::size(SETTING_RULES); ++i) state.raw[i] = SETTING_RULES[i].default_value;
+  if (text) ReadPieces(*text, &state);
+
+  ScenarioSettings settings;
+  for (size_t i = 0; i < std::size(SETTING_RULES); ++i) {
+    const SettingRule& rule = SETTING_RULES[i];
+    const int64_t raw = state.raw[i];
+    settings.*rule.field = raw < rule.lowest || raw > rule.highest ? rule.fallback : static_cast<int32_t>(raw);
+  }
+  // A scenario has either a warship group or a convoy, never both or neither.
+  if (settings.SIZE_WARSHIPS > 0) settings.SIZE_CARGO = 0;
+  if (settings.SIZE_CARGO == 0 && settings.SIZE_WARSHIPS == 0) settings.SIZE_WARSHIPS = 1;
+  return settings;
+}
+
+std::optional<std::string> ReadSettingsFile(const std::string& path) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return std::nullopt;
+  std::string text;
+  char chunk[65536];
+  size_t got;
+  // A read error ends the reading; what was read before it stays in force.
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
+  std::fclose(in);
+  return text;
+}
+
+std::string SettingsWarning(std::string_view path) {
+  std::string warning = "\n\aWarning: failed to open config file: ";
+  warning += path;
+  warning += "\n\n";
+  return warning;
+}
