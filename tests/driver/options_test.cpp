@@ -1,0 +1,136 @@
+// The command line, end to end: the built program in scratch directories.
+#include <gtest/gtest.h>
+
+#include "driver/generation.hpp"
+#include "driver/options.hpp"
+#include "settings/settings.hpp"
+#include "support/process.hpp"
+
+namespace {
+
+using test_support::FilesIn;
+using test_support::ReadFile;
+using test_support::RunMarigenBinary;
+using test_support::TempDir;
+using test_support::WriteFile;
+
+const std::string DEFAULT_WARNING = "\n\aWarning: failed to open config file: marigen.cfg\n\n";
+const std::string CONVOY_SETTINGS = "#define REGION 2\r\n#define SIZE_WARSHIPS 0\r\n#define SIZE_CARGO 2\r\n";
+
+TEST(Options, SeedWritesTheScenarioOfThatClockSeed) {
+  TempDir dir;
+  const auto result = RunMarigenBinary(dir.path(), {"--seed=15102030"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, DEFAULT_WARNING);
+  EXPECT_EQ(result.standard_error, "");
+  const Scenario expected = GenerateScenarioFromText(std::nullopt, 15102030);
+  ASSERT_EQ(FilesIn(dir.path()), std::vector<std::string>{expected.file_name});
+  EXPECT_EQ(ReadFile(dir.path() / expected.file_name), expected.bytes);
+}
+
+TEST(Options, SeedConfigAndOutputDirTogether) {
+  TempDir settings_dir, output_dir, work_dir;
+  const auto config = settings_dir.path() / "convoy.cfg";
+  WriteFile(config, CONVOY_SETTINGS);
+  const auto result = RunMarigenBinary(
+      work_dir.path(), {"-s", "764041", "-c", config.string(), "-o", output_dir.path().string(), "--verbose"});
+  EXPECT_EQ(result.status, 0);
+  const Scenario expected = GenerateScenarioFromText(CONVOY_SETTINGS, 764041);
+  EXPECT_EQ(expected.file_name, "(co-op) [4][3](C){P}-764041.sdf");
+  EXPECT_EQ(result.standard_output, (output_dir.path() / expected.file_name).string() + "\n");
+  EXPECT_TRUE(FilesIn(work_dir.path()).empty());
+  ASSERT_EQ(FilesIn(output_dir.path()), std::vector<std::string>{expected.file_name});
+  EXPECT_EQ(ReadFile(output_dir.path() / expected.file_name), expected.bytes);
+}
+
+TEST(Options, MissingConfigWarnsWithItsPathAndUsesTheDefaults) {
+  TempDir dir;
+  const auto result = RunMarigenBinary(dir.path(), {"--config=no/such.cfg", "--seed=6909497"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, "\n\aWarning: failed to open config file: no/such.cfg\n\n");
+  const Scenario expected = GenerateScenarioFromText(std::nullopt, 6909497);
+  EXPECT_EQ(ReadFile(dir.path() / expected.file_name), expected.bytes);
+}
+
+TEST(Options, InitWritesSettingsThatReadBackAsTheDefaults) {
+  TempDir with_init, without;
+  auto result = RunMarigenBinary(with_init.path(), {"--init"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, "");
+  ASSERT_EQ(FilesIn(with_init.path()), std::vector<std::string>{"marigen.cfg"});
+  const std::string written = ReadFile(with_init.path() / "marigen.cfg");
+  for (const SettingRule& rule : SETTING_RULES) {
+    EXPECT_NE(written.find("#define " + std::string(rule.key) + " "), std::string::npos) << rule.key;
+  }
+
+  result = RunMarigenBinary(with_init.path(), {"-s", "2063046"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, "");
+  const auto plain = RunMarigenBinary(without.path(), {"-s", "2063046"});
+  EXPECT_EQ(plain.standard_output, DEFAULT_WARNING);
+  const std::string name = "(co-op) [4][3](TG){A}-2063046.sdf";
+  EXPECT_EQ(ReadFile(with_init.path() / name), ReadFile(without.path() / name));
+}
+
+TEST(Options, InitNeverOverwrites) {
+  TempDir dir;
+  WriteFile(dir.path() / "mine.cfg", "#define N_PLAYERS 2\n");
+  const auto result = RunMarigenBinary(dir.path(), {"--init", "--config", "mine.cfg"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_error, "marigen: mine.cfg: already exists; not overwritten\n");
+  EXPECT_EQ(ReadFile(dir.path() / "mine.cfg"), "#define N_PLAYERS 2\n");
+}
+
+TEST(Options, HelpAndVersionWriteNothing) {
+  TempDir dir;
+  auto result = RunMarigenBinary(dir.path(), {"--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, UsageText());
+  result = RunMarigenBinary(dir.path(), {"-V"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, "marigen 0.77\n");
+  EXPECT_TRUE(FilesIn(dir.path()).empty());
+}
+
+TEST(Options, UsageErrorsWriteNothingAndExitTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"-x"}, "invalid option -- 'x'"},
+      {{"--bogus"}, "unrecognized option '--bogus'"},
+      {{"--ver"}, "option '--ver' is ambiguous"},
+      {{"--help=yes"}, "option '--help' doesn't allow an argument"},
+      {{"--seed"}, "option '--seed' requires an argument"},
+      {{"-o"}, "option requires an argument -- 'o'"},
+      {{"extra"}, "unexpected argument 'extra'"},
+      {{"-s", "12abc"}, "invalid seed '12abc': expected a whole number from 0 to 2146663353"},
+      {{"-s", "-1"}, "invalid seed '-1': expected a whole number from 0 to 2146663353"},
+      {{"-s", "2146663354"}, "invalid seed '2146663354': expected a whole number from 0 to 2146663353"},
+      {{"-s", "99999999999999999999"},
+       "invalid seed '99999999999999999999': expected a whole number from 0 to 2146663353"},
+      {{"-s", ""}, "invalid seed '': expected a whole number from 0 to 2146663353"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto result = RunMarigenBinary(dir.path(), c.arguments);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_EQ(result.standard_output, "") << c.message;
+    EXPECT_EQ(result.standard_error, "marigen: " + c.message + "\nTry 'marigen --help' for more information.\n");
+    EXPECT_TRUE(FilesIn(dir.path()).empty()) << c.message;
+  }
+}
+
+TEST(Options, SeedRangeEnds) {
+  // 0 and the largest seed keep both seed words inside the generator's range.
+  for (const char* seed : {"0", "2146663353"}) {
+    TempDir dir;
+    const auto result = RunMarigenBinary(dir.path(), {"-s", seed, "-v"});
+    EXPECT_EQ(result.status, 0) << seed;
+    const Scenario expected = GenerateScenarioFromText(std::nullopt, std::stoi(seed));
+    EXPECT_EQ(ReadFile(dir.path() / expected.file_name), expected.bytes) << seed;
+  }
+}
+
+}  // namespace
