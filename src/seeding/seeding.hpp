@@ -31,5 +31,7 @@ int64_t WarmUpSteps(SeedWords seed);
 // Leaves the generator where WarmUpSteps(seed) steps of gen would leave it.
 void WarmUpGenerator(RandomState* state, SeedWords seed);
 
-// The state n steps of gen later, computed by modular exponentiation.
+// The state n steps of gen later, computed by modular exponentiation. Exact
+// for words from 0 to their modulus - 1: every seeding and every step of gen
+// gives such words, and the all-zero state is read as gen reads it.
 RandomState JumpGenerator(RandomState state, int64_t steps);
