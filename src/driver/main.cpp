@@ -6,6 +6,11 @@
 
 #include "driver/run.hpp"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 std::time_t ReadClock() { return std::time(nullptr); }
@@ -13,6 +18,11 @@ std::time_t ReadClock() { return std::time(nullptr); }
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The messages go out as the same bytes everywhere: no CR before each LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   RunEnvironment environment;
   environment.clock = ReadClock;
   environment.file_system = &SystemFileSystem();
