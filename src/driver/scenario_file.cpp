@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,16 +51,23 @@ struct PosixFileSystem final : FileSystem {
   int Remove(const std::string& path) override { return ::unlink(path.c_str()); }
 };
 
-Status Failed() { return {std::strerror(errno)}; }
+// A failure must never read as success: a call that failed without saying
+// why still gives a reason.
+Status Failed() { return {std::strerror(errno != 0 ? errno : EIO)}; }
 
-// The temporary file's name beside path: hidden, unique to this process.
-std::string TemporaryPath(const std::string& path, int attempt) {
+// Numbers the temporary files of this process, so that threads writing
+// beside each other do not queue up on the same name.
+std::atomic<unsigned> temporary_count{0};
+
+// The temporary file's name beside path: hidden, unique to this process
+// and this attempt.
+std::string TemporaryPath(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   std::string temporary = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   temporary += ".marigen-";
   temporary += std::to_string(::getpid());
   temporary += '-';
-  temporary += std::to_string(attempt);
+  temporary += std::to_string(temporary_count.fetch_add(1));
   temporary += ".tmp";
   return temporary;
 }
@@ -73,6 +81,11 @@ Status WriteAll(FileSystem& fs, int fd, std::string_view bytes) {
     }
     if (written == 0) {
       errno = ENOSPC;
+      return Failed();
+    }
+    // More than was asked for cannot be true; the file's length is unknown.
+    if (static_cast<unsigned long>(written) > bytes.size()) {
+      errno = EIO;
       return Failed();
     }
     bytes.remove_prefix(static_cast<size_t>(written));
@@ -100,8 +113,10 @@ FileSystem& SystemFileSystem() {
 Status WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes) {
   std::string temporary;
   int fd = -1;
+  // A name already taken (a file left by a run that was killed, a link
+  // someone put there) is never opened; the next name is tried.
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryPath(path, attempt);
+    temporary = TemporaryPath(path);
     fd = fs.CreateExclusive(temporary);
     if (fd < 0 && errno != EEXIST) return Failed();
   }
