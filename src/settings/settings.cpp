@@ -103,7 +103,11 @@ std::optional<std::string> ReadSettingsFile(const std::string& path) {
   size_t got;
   // A read error ends the reading; what was read before it stays in force.
   while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
+  // Something that opens but gives not a byte, such as a directory, is no
+  // settings file at all: the user is warned as for a missing one.
+  const bool unreadable = std::ferror(in) != 0 && text.empty();
   std::fclose(in);
+  if (unreadable) return std::nullopt;
   return text;
 }
 
