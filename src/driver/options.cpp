@@ -47,6 +47,12 @@ bool TakesNoArgument(int value) {
 std::string OptionError(int result, int unknown, std::string_view given) {
   const std::string letter(1, static_cast<char>(unknown));
   const bool long_form = given.substr(0, 2) == "--";
+  const size_t equals = given.find('=');
+  // glibc's getopt_long reports "--help=x" as '?', mingw-w64's as ':' (our
+  // option string starts with ':'); both name the option in optopt.
+  if (long_form && equals != std::string_view::npos && unknown != 0 && TakesNoArgument(unknown)) {
+    return "option '" + std::string(given.substr(0, equals)) + "' doesn't allow an argument";
+  }
   if (result == ':') {
     if (long_form) return "option '" + std::string(given) + "' requires an argument";
     return "option requires an argument -- '" + letter + "'";
@@ -60,10 +66,6 @@ std::string OptionError(int result, int unknown, std::string_view given) {
     }
     if (long_form && matches > 1) return "option '" + std::string(given) + "' is ambiguous";
     return "unrecognized option '" + std::string(given) + "'";
-  }
-  const size_t equals = given.find('=');
-  if (long_form && equals != std::string_view::npos && TakesNoArgument(unknown)) {
-    return "option '" + std::string(given.substr(0, equals)) + "' doesn't allow an argument";
   }
   return "invalid option -- '" + letter + "'";
 }
