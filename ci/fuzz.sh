@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The fuzz targets, built with clang and run side by side for about a minute
+# each. A crash, a sanitizer report, a hang or a broken invariant fails the
+# check; the input that caused it is kept in build-fuzz/crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-fuzz
+seconds=${MARIGEN_FUZZ_SECONDS:-60}
+cmake -S . -B "$build" -DMARIGEN_FUZZERS=ON -DMARIGEN_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j"$(nproc)" --target settings_fuzzer generation_fuzzer >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rm -rf "$build/crashes"
+mkdir -p "$build/crashes"
+
+names=(settings generation)
+pids=()
+for name in "${names[@]}"; do
+  # New inputs go to a scratch corpus; the seed corpus in the tree is only read.
+  mkdir -p "$work/$name"
+  "$build/fuzz/${name}_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$build/crashes/$name-" "$work/$name" "fuzz/corpus/$name" >"$work/$name.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!names[@]}"; do
+  name=${names[$i]}
+  if wait "${pids[$i]}"; then
+    echo "${name}_fuzzer: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$work/$name.log" | tail -1), no crash"
+  else
+    failed=1
+    echo "${name}_fuzzer: FAILED" >&2
+    tail -n 40 "$work/$name.log" >&2
+  fi
+done
+if [ "$failed" -ne 0 ]; then
+  echo "crashing inputs:" >&2
+  ls -l "$build/crashes" >&2
+  exit 1
+fi

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The whole test suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any report ends its test with a failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-asan
+flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+
+# A report must fail the run even where a test would not notice it.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
