@@ -25,13 +25,11 @@ cmake --build build-win --target marigen -j"$(nproc)" >/dev/null
 exe=$repo/build-win/marigen.exe
 [ -f "$exe" ] || fail "no $exe after the cross build"
 
-if [ -x build/marigen ]; then
-  linux=$repo/build/marigen
-else
-  cmake -S . -B build-linux-ref -DMARIGEN_TESTS=OFF >/dev/null
-  cmake --build build-linux-ref --target marigen -j"$(nproc)" >/dev/null
-  linux=$repo/build-linux-ref/marigen
-fi
+# A Linux build of its own, from the same sources as the .exe: a binary left
+# in another build folder may be older than them.
+cmake -S . -B build-linux-ref -DMARIGEN_TESTS=OFF >/dev/null
+cmake --build build-linux-ref --target marigen -j"$(nproc)" >/dev/null
+linux=$repo/build-linux-ref/marigen
 
 # Self-contained: the C and C++ runtimes and the threads library are linked
 # in, so that only DLLs that every Windows has are imported.
@@ -185,12 +183,18 @@ run_windows "$work" "$first/again" -s "${seeds[0]}" -c "settings\\${configs[0]}.
 same_console "writing over a scenario" "$first/linux-run" "$first/again"
 same_single_file "writing over a scenario" "$first/linux" "$first/windows"
 
-# A settings file that is not there: the warning names it, the defaults hold.
-mkdir -p "$work/missing/linux" "$work/missing/windows"
-run_linux "$work/missing" "$work/missing/linux-run" -s 15102030 -c absent.cfg -o linux
-run_windows "$work/missing" "$work/missing/windows-run" -s 15102030 -c absent.cfg -o windows
-same_console "absent settings file" "$work/missing/linux-run" "$work/missing/windows-run"
-same_single_file "absent settings file" "$work/missing/linux" "$work/missing/windows"
+# Settings that are not a readable file: none there and a folder warn and
+# keep the defaults; an empty file keeps them without a warning.
+missing=$work/missing
+mkdir -p "$missing/a-folder.cfg"
+: >"$missing/empty.cfg"
+for config in absent.cfg a-folder.cfg empty.cfg; do
+  mkdir -p "$missing/$config-linux" "$missing/$config-windows"
+  run_linux "$missing" "$missing/$config-linux-run" -s 15102030 -c "$config" -o "$config-linux"
+  run_windows "$missing" "$missing/$config-windows-run" -s 15102030 -c "$config" -o "$config-windows"
+  same_console "settings $config" "$missing/$config-linux-run" "$missing/$config-windows-run"
+  same_single_file "settings $config" "$missing/$config-linux" "$missing/$config-windows"
+done
 
 # The settings file that --init writes, and the refusal to write it twice.
 mkdir -p "$work/init/linux" "$work/init/windows"
