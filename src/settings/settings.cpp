@@ -13,6 +13,9 @@ constexpr size_t PIECE_SIZE = 212;
 // takes its key's fallback.
 constexpr int64_t OUT_OF_RANGE = int64_t{1} << 40;
 
+// Far more than any settings file holds.
+constexpr size_t MAX_SETTINGS_SIZE = size_t{64} << 20;
+
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Leading white space, an optional sign, then digits up to the first other
@@ -63,11 +66,12 @@ void ReadSettingsLine(std::string_view piece, ReaderState* state) {
 
 void ReadPieces(std::string_view text, ReaderState* state) {
   while (!text.empty()) {
-    size_t length = text.find('\n');
-    length = length == std::string_view::npos ? text.size() : length + 1;
-    if (length > PIECE_SIZE) length = PIECE_SIZE;
-    std::string_view piece = text.substr(0, length);
-    text.remove_prefix(length);
+    // Looking for the newline past the piece would read the rest of a long
+    // line again for every piece of it.
+    std::string_view piece = text.substr(0, PIECE_SIZE);
+    const size_t newline = piece.find('\n');
+    if (newline != std::string_view::npos) piece = piece.substr(0, newline + 1);
+    text.remove_prefix(piece.size());
     // A piece ends at a NUL byte the way the line buffer does.
     piece = piece.substr(0, piece.find('\0'));
     if (piece.size() >= 1 && piece[0] == '#' && (piece.size() < 2 || piece[1] != '/')) {
@@ -102,7 +106,11 @@ std::optional<std::string> ReadSettingsFile(const std::string& path) {
   char chunk[65536];
   size_t got;
   // A read error ends the reading; what was read before it stays in force.
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
+  // So does the size limit, which only something endless (a link to
+  // /dev/zero) reaches, and which keeps it from using up the memory.
+  while (text.size() < MAX_SETTINGS_SIZE && (got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+    text.append(chunk, got);
+  }
   // Something that opens but gives not a byte, such as a directory, is no
   // settings file at all: the user is warned as for a missing one.
   const bool unreadable = std::ferror(in) != 0 && text.empty();

@@ -66,6 +66,7 @@ const BadFile BAD_FILES[] = {
     {"a value of 100 kB digits", "#define N_SPP " + std::string(100000, '7') + "\n", {}},
     {"10 MB of settings lines", Repeated("#define N_PLAYERS 2\r\n#define SIZE_AID 0\r\n", 10 << 20) + "#define N_PLAYERS 5\r\n",
      {.N_PLAYERS = 5, .SIZE_AID = 0}},
+    {"10 MB on one line", "#define N_PLAYERS 6 " + std::string(10 << 20, 'x'), {.N_PLAYERS = 6}},
     // A lone carriage return is white space, so the whole file is one line.
     {"CR-only line ends", "#define N_PLAYERS 6\r#define N_SPP 2\r#define REGION 2\r", {.N_PLAYERS = 6}},
     {"30 digits", "#define N_PLAYERS " + THIRTY_DIGITS + "\n", {}},
@@ -100,6 +101,20 @@ TEST(BadSettings, ADirectoryAsTheSettingsFileIsWarnedAboutAndGivesTheDefaults) {
   const auto result = RunMarigenBinary(dir.path(), {"--seed=" + std::to_string(SEED)});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.standard_output, WARNING);
+  EXPECT_EQ(result.standard_error, "");
+  const Scenario expected = GenerateScenario({}, SEED);
+  ASSERT_EQ(FilesIn(dir.path()), (std::vector<std::string>{expected.file_name, "marigen.cfg"}));
+  EXPECT_EQ(ReadFile(dir.path() / expected.file_name), expected.bytes);
+}
+
+// Something that never ends is read only so far, not until the memory is
+// gone; a run that is sent /dev/zero ends with the defaults.
+TEST(BadSettings, AnEndlessDeviceGivesTheDefaults) {
+  TempDir dir;
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "marigen.cfg");
+  const auto result = RunMarigenBinary(dir.path(), {"--seed=" + std::to_string(SEED)});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, "");
   EXPECT_EQ(result.standard_error, "");
   const Scenario expected = GenerateScenario({}, SEED);
   ASSERT_EQ(FilesIn(dir.path()), (std::vector<std::string>{expected.file_name, "marigen.cfg"}));
