@@ -28,7 +28,7 @@ std::string PathIn(const std::string& directory, const std::string& name) {
 int WriteInitialSettings(RunEnvironment* environment, const std::string& path) {
   const Status written = WriteNewFile(*environment->file_system, path, InitialSettingsText());
   if (written.ok()) return EXIT_OK;
-  Report(environment, path, errno == EEXIST ? "already exists; not overwritten" : written.reason);
+  Report(environment, path, written.error == EEXIST ? "already exists; not overwritten" : written.reason);
   return EXIT_RUN_FAILED;
 }
 

@@ -53,7 +53,10 @@ struct PosixFileSystem final : FileSystem {
 
 // A failure must never read as success: a call that failed without saying
 // why still gives a reason.
-Status Failed() { return {std::strerror(errno != 0 ? errno : EIO)}; }
+Status Failed() {
+  const int error = errno != 0 ? errno : EIO;
+  return {std::strerror(error), error};
+}
 
 // Numbers the temporary files of this process, so that threads writing
 // beside each other do not queue up on the same name.

@@ -10,6 +10,7 @@
 // Empty when the operation succeeded; otherwise the reason, for the message.
 struct Status {
   std::string reason;
+  int error = 0;  // the system's error number behind the reason
   bool ok() const { return reason.empty(); }
 };
 

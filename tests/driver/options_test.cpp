@@ -81,6 +81,15 @@ TEST(Options, InitNeverOverwrites) {
   EXPECT_EQ(ReadFile(dir.path() / "mine.cfg"), "#define N_PLAYERS 2\n");
 }
 
+TEST(Options, LostStandardOutputFailsTheRun) {
+  // The scenario is in place, but the path the user asked to see is lost.
+  TempDir dir;
+  const auto result = RunMarigenBinary(dir.path(), {"--seed=5", "--verbose"}, "/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_error, "marigen: standard output: write error\n");
+  EXPECT_EQ(FilesIn(dir.path()).size(), 1u);
+}
+
 TEST(Options, HelpAndVersionWriteNothing) {
   TempDir dir;
   auto result = RunMarigenBinary(dir.path(), {"--help"});

@@ -268,8 +268,8 @@ TEST(ScenarioFileEndToEnd, AFileThatCannotBeCreatedFailsTheRunWithOneLine) {
 }
 
 // A file size limit makes the program's own writes fail the way a full disk
-// does, for root too. The signal the limit raises is ignored, as a shell
-// script running the program may have it, so that the write fails instead.
+// does, for root too; the program ignores the signal the limit raises, so
+// the write fails and is reported instead of killing the run.
 TEST(ScenarioFileEndToEnd, AFailingWriteKeepsTheEarlierFile) {
   const Scenario expected = GenerateScenarioFromText(std::nullopt, 4711);
   TempDir dir, capture;
@@ -281,7 +281,6 @@ TEST(ScenarioFileEndToEnd, AFailingWriteKeepsTheEarlierFile) {
     const int null = ::open("/dev/null", O_WRONLY);
     const rlimit limit{4096, 4096};
     if (err < 0 || null < 0 || ::chdir(dir.path().c_str()) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
-    ::signal(SIGXFSZ, SIG_IGN);
     ::dup2(null, 1);
     ::dup2(err, 2);
     ::execl(MARIGEN_BINARY, MARIGEN_BINARY, "--seed=4711", static_cast<char*>(nullptr));

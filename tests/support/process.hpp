@@ -62,9 +62,11 @@ struct ProcessResult {
   std::string standard_error;
 };
 
-// Runs the built marigen with `arguments` in `directory`.
+// Runs the built marigen with `arguments` in `directory`; its standard
+// output goes to `output_device` instead when one is given.
 inline ProcessResult RunMarigenBinary(const std::filesystem::path& directory,
-                                      const std::vector<std::string>& arguments) {
+                                      const std::vector<std::string>& arguments,
+                                      const char* output_device = nullptr) {
   TempDir capture;
   const std::string out_path = (capture.path() / "out").string();
   const std::string err_path = (capture.path() / "err").string();
@@ -76,7 +78,8 @@ inline ProcessResult RunMarigenBinary(const std::filesystem::path& directory,
     std::vector<std::string> copies = arguments;
     for (std::string& argument : copies) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = output_device != nullptr ? ::open(output_device, O_WRONLY)
+                                             : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
     ::dup2(out, 1);
