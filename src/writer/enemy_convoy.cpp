@@ -17,15 +17,16 @@ void WriteEnemyConvoy(ScenarioWriter* writer, int32_t size_cargo, const Engageme
                       RandomState* state) {
   if (size_cargo <= 0) return;
   const auto merchants = TablesOf(catalogue, geometry.axis).merchants;
-  SquadronHeader header;
-  header.variant = Variant::Convoy;
-  header.group = ++writer->counters.group;
-  header.unit_type = UnitType::Merchant;
-  header.side = 2;
-  header.nation = geometry.axis;
-  header.speed = enemy_speed;
-  header.waypoint_longitude = geometry.start_longitude;
-  header.waypoint_latitude = geometry.start_latitude;
+  const SquadronHeader header{
+      .variant = Variant::Convoy,
+      .group = ++writer->counters.group,
+      .unit_type = UnitType::Merchant,
+      .side = 2,
+      .nation = geometry.axis,
+      .speed = enemy_speed,
+      .waypoint_longitude = geometry.start_longitude,
+      .waypoint_latitude = geometry.start_latitude,
+  };
   WriteSquadronHeader(&writer->out, header);
 
   // Columns of three from the enemy location, each further column one

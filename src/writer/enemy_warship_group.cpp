@@ -7,16 +7,16 @@ void WriteEnemyWarshipGroup(ScenarioWriter* writer, int32_t size_warships, const
   constexpr double s = FORCE_SPACING;
   const NationTables& tables = TablesOf(catalogue, geometry.axis);
   const bool capital = counts.battleships > 0 || counts.battlecruisers > 0;
-  SquadronHeader header;
-  header.variant = Variant::Warship;
-  header.group = ++writer->counters.group;
-  header.unit_type = capital ? UnitType::Battleship : UnitType::Cruiser;
-  header.engagement = header.unit_type;
-  header.side = 2;
-  header.nation = geometry.axis;
-  header.speed = enemy_speed;
-  header.waypoint_longitude = geometry.start_longitude;
-  header.waypoint_latitude = geometry.start_latitude;
+  const SquadronHeader header{
+      .variant = Variant::Warship,
+      .group = ++writer->counters.group,
+      .unit_type = capital ? UnitType::Battleship : UnitType::Cruiser,
+      .side = 2,
+      .nation = geometry.axis,
+      .speed = enemy_speed,
+      .waypoint_longitude = geometry.start_longitude,
+      .waypoint_latitude = geometry.start_latitude,
+  };
   WriteSquadronHeader(&writer->out, header);
   writer->counters.division = 0;
 

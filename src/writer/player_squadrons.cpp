@@ -39,10 +39,7 @@ void WritePlayerSquadrons(ScenarioWriter* writer, const ScenarioSettings& settin
       base_latitude = north > 0.5 ? base_latitude + step * 0.01 : base_latitude - step * 0.01;
     }
     const int32_t group = ++counters.group;
-    SquadronHeader header;
-    header.variant = Variant::Human;
-    header.group = group;
-    WriteSquadronHeader(&writer->out, header);
+    WriteSquadronHeader(&writer->out, {.variant = Variant::Human, .group = group});
     WriteDivisionHeader(&writer->out, Variant::Human, group, 1, UnitType::Destroyer, 1);
     if (settings.SAME_CLASS == 1) class_id = DrawPlayerClass(catalogue, state);
 

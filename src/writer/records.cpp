@@ -16,6 +16,7 @@ std::string_view UnitTypeLine(UnitType type) {
   return "UnitType = DESTROYER";
 }
 
+// A warship squadron's rules of engagement follow its heaviest ships.
 std::string_view EngagementLine(UnitType type) {
   switch (type) {
     case UnitType::Battleship:
@@ -75,7 +76,7 @@ void WriteSquadronHeader(OutText* out, const SquadronHeader& header) {
     case Variant::Warship:
       Line(out, "Order1.1 = Speed,Exact,", header.speed, ",-1,-1");
       Line(out, "Order1.2 = Formation,FORM_AS_ARE,500,", header.group, ",-1,-1");
-      Line(out, EngagementLine(header.engagement));
+      Line(out, EngagementLine(header.unit_type));
       Line(out, "Order1.4 = Speed,Exact,", header.speed, ",-1,-1");
       Line(out, "Order1.5 = Attack,12,MAIN_BATTERY,UNIT,-1,-1");
       Line(out, "Order1.6 = WayPt2,", longitude, ",", latitude, ",-1,-1");

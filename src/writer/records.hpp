@@ -41,9 +41,8 @@ struct SquadronHeader {
   UnitType unit_type = UnitType::Destroyer;
   int32_t side = 1;
   int32_t nation = American;
-  int32_t speed = 0;                               // warship and convoy
-  UnitType engagement = UnitType::Destroyer;       // warship: the ROE class
-  double waypoint_longitude = 0;                   // warship and convoy
+  int32_t speed = 0;              // warship and convoy
+  double waypoint_longitude = 0;  // warship and convoy
   double waypoint_latitude = 0;
 };
 

@@ -26,16 +26,16 @@ void WriteSupportGroup(ScenarioWriter* writer, int32_t size_aid, const Engagemen
 
   const bool capital = counts.battleships > 0 || counts.battlecruisers > 0;
   const bool cruisers = counts.heavy_cruisers > 0 || counts.light_cruisers > 0;
-  SquadronHeader header;
-  header.variant = Variant::Warship;
-  header.group = ++writer->counters.group;
-  header.unit_type = capital ? UnitType::Battleship : cruisers ? UnitType::Cruiser : UnitType::Destroyer;
-  header.engagement = header.unit_type;
-  header.side = 1;
-  header.nation = geometry.allied;
-  header.speed = speed;
-  header.waypoint_longitude = geometry.enemy_longitude;
-  header.waypoint_latitude = geometry.enemy_latitude;
+  const SquadronHeader header{
+      .variant = Variant::Warship,
+      .group = ++writer->counters.group,
+      .unit_type = capital ? UnitType::Battleship : cruisers ? UnitType::Cruiser : UnitType::Destroyer,
+      .side = 1,
+      .nation = geometry.allied,
+      .speed = speed,
+      .waypoint_longitude = geometry.enemy_longitude,
+      .waypoint_latitude = geometry.enemy_latitude,
+  };
   WriteSquadronHeader(&writer->out, header);
   writer->counters.division = 0;
 
