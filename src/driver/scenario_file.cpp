@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -58,19 +57,15 @@ Status Failed() {
   return {std::strerror(error), error};
 }
 
-// Numbers the temporary files of this process, so that threads writing
-// beside each other do not queue up on the same name.
-std::atomic<unsigned> temporary_count{0};
-
 // The temporary file's name beside path: hidden, unique to this process
 // and this attempt.
-std::string TemporaryPath(const std::string& path) {
+std::string TemporaryPath(const std::string& path, int attempt) {
   const size_t slash = path.find_last_of("/\\");
   std::string temporary = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   temporary += ".marigen-";
   temporary += std::to_string(::getpid());
   temporary += '-';
-  temporary += std::to_string(temporary_count.fetch_add(1));
+  temporary += std::to_string(attempt);
   temporary += ".tmp";
   return temporary;
 }
@@ -100,9 +95,7 @@ Status WriteAll(FileSystem& fs, int fd, std::string_view bytes) {
 Status FillAndClose(FileSystem& fs, int fd, std::string_view bytes) {
   Status status = WriteAll(fs, fd, bytes);
   if (status.ok() && fs.Sync(fd) != 0) status = Failed();
-  const int saved = errno;
-  if (fs.Close(fd) != 0 && status.ok()) return Failed();
-  errno = saved;
+  if (fs.Close(fd) != 0 && status.ok()) status = Failed();
   return status;
 }
 
@@ -116,10 +109,11 @@ FileSystem& SystemFileSystem() {
 Status WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes) {
   std::string temporary;
   int fd = -1;
-  // A name already taken (a file left by a run that was killed, a link
-  // someone put there) is never opened; the next name is tried.
+  // A name already taken (by another writer of this process, a file left by
+  // a run that was killed, a link someone put there) is never opened; the
+  // next name is tried.
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryPath(path);
+    temporary = TemporaryPath(path, attempt);
     fd = fs.CreateExclusive(temporary);
     if (fd < 0 && errno != EEXIST) return Failed();
   }
