@@ -1,6 +1,8 @@
 // The command line, end to end: the built program in scratch directories.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "driver/generation.hpp"
 #include "driver/options.hpp"
 #include "settings/settings.hpp"
@@ -16,6 +18,21 @@ using test_support::WriteFile;
 
 const std::string DEFAULT_WARNING = "\n\aWarning: failed to open config file: marigen.cfg\n\n";
 const std::string CONVOY_SETTINGS = "#define REGION 2\r\n#define SIZE_WARSHIPS 0\r\n#define SIZE_CARGO 2\r\n";
+
+TEST(Options, NoArgumentsWarnsAndWritesOneScenarioFromTheClock) {
+  TempDir dir;
+  const auto result = RunMarigenBinary(dir.path(), {});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, DEFAULT_WARNING);
+  EXPECT_EQ(result.standard_error, "");
+  const auto files = FilesIn(dir.path());
+  ASSERT_EQ(files.size(), 1u);
+  std::smatch seed;
+  ASSERT_TRUE(std::regex_match(files[0], seed, std::regex(R"(\(co-op\) \[4\]\[3\]\(TG\)\{A\}-(\d{6,8})\.sdf)")))
+      << files[0];
+  // Whatever second the clock gave, the file is the scenario of that seed.
+  EXPECT_EQ(ReadFile(dir.path() / files[0]), GenerateScenarioFromText(std::nullopt, std::stoi(seed[1])).bytes);
+}
 
 TEST(Options, SeedWritesTheScenarioOfThatClockSeed) {
   TempDir dir;
