@@ -1,8 +1,10 @@
 // marigen: writes one random co-op scenario for the game into the working
 // directory. All the work is in RunMarigen; this only connects it to the
 // process.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "driver/run.hpp"
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
   environment.file_system = &SystemFileSystem();
   int status = RunMarigen(argc, argv, &environment);
   if (!Print(environment.standard_output, stdout)) {
-    environment.standard_error += "marigen: standard output: write error\n";
+    environment.standard_error += std::string("marigen: standard output: ") + std::strerror(errno) + "\n";
     if (status == EXIT_OK) status = EXIT_RUN_FAILED;
   }
   Print(environment.standard_error, stderr);

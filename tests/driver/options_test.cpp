@@ -1,6 +1,8 @@
 // The command line, end to end: the built program in scratch directories.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <regex>
 
 #include "driver/generation.hpp"
@@ -103,7 +105,7 @@ TEST(Options, LostStandardOutputFailsTheRun) {
   TempDir dir;
   const auto result = RunMarigenBinary(dir.path(), {"--seed=5", "--verbose"}, "/dev/full");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.standard_error, "marigen: standard output: write error\n");
+  EXPECT_EQ(result.standard_error, std::string("marigen: standard output: ") + std::strerror(ENOSPC) + "\n");
   EXPECT_EQ(FilesIn(dir.path()).size(), 1u);
 }
 
