@@ -70,7 +70,7 @@ BENCHMARK_CAPTURE(Generate, largest_settings, Largest());
 
 // The file that --init writes: every key, each with its comment lines.
 void ReadSettings(benchmark::State& bench) {
-  const std::string text = InitialSettingsText();
+  const std::string text = SettingsFileText(ScenarioSettings{});
   for (auto _ : bench) benchmark::DoNotOptimize(SettingsFromText(text));
 }
 BENCHMARK(ReadSettings);

@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
-# The fuzz targets, built with clang and run side by side for about a minute
-# each. A crash, a sanitizer report, a hang or a broken invariant fails the
-# check; the input that caused it is kept in build-fuzz/crashes/.
+# Every fuzz target (fuzz/<name>_fuzzer.cpp), built with clang and run side
+# by side for about a minute each. A crash, a sanitizer report, a hang or a
+# broken invariant fails the check; the input that caused it is kept in
+# build-fuzz/crashes/. A target's seed corpus is fuzz/corpus/<name>, if any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-fuzz
 seconds=${MARIGEN_FUZZ_SECONDS:-60}
+names=()
+for source in fuzz/*_fuzzer.cpp; do
+  name=$(basename "$source" _fuzzer.cpp)
+  names+=("$name")
+done
 cmake -S . -B "$build" -DMARIGEN_FUZZERS=ON -DMARIGEN_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j"$(nproc)" --target settings_fuzzer generation_fuzzer >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "${names[@]/%/_fuzzer}" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$build/crashes"
 mkdir -p "$build/crashes"
 
-names=(settings generation)
 pids=()
 for name in "${names[@]}"; do
   # New inputs go to a scratch corpus; the seed corpus in the tree is only read.
   mkdir -p "$work/$name"
+  corpus=()
+  [ -d "fuzz/corpus/$name" ] && corpus=("fuzz/corpus/$name")
   "$build/fuzz/${name}_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$build/crashes/$name-" "$work/$name" "fuzz/corpus/$name" >"$work/$name.log" 2>&1 &
+    -artifact_prefix="$build/crashes/$name-" "$work/$name" "${corpus[@]}" >"$work/$name.log" 2>&1 &
   pids+=($!)
 done
 

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 // The ten validated settings, named after their keys in marigen.cfg.
 struct ScenarioSettings {
@@ -89,3 +92,74 @@ int32_t GetRandNumb(int32_t a, int32_t b, RandomState* state);
 double GetRandNumber(double a, double b, RandomState* state);
 // 1 when value is not among the first count entries of list, else 0.
 int CheckNumber(int32_t value, const int32_t* list, int32_t count);
+
+// ---------------------------------------------------------------------------
+// A scenario file as the game reads it: what the reader makes of any file of
+// the format, marigen's or a user's own, and what the briefing and the map
+// are drawn from. Lists keep the file's order.
+
+struct Position {
+  double longitude = 0;  // degrees, positive east
+  double latitude = 0;   // degrees, positive north
+};
+
+// The [SCENARIO] section. A value the file does not give (or gives in a form
+// that is not its own) is left empty.
+struct ScenarioHeader {
+  std::optional<int32_t> date;  // year*10000 + month*100 + day
+  std::optional<int32_t> time;  // hour*100 + minute
+  std::string weather;          // "CLEAR", "FOGGY", ...
+  std::optional<Position> origin;
+  std::string title;  // TitleEnglish
+};
+
+// [SIDEn]
+struct ScenarioSide {
+  int32_t number = 0;
+  std::string alignment;  // "ALLIES", "AXIS"
+  std::string name;
+  std::string doctrine;  // "British", "Japanese", ...
+};
+
+// [GROUPn]: a squadron. Speed and waypoint come from its orders.
+struct ScenarioGroup {
+  int32_t number = 0;
+  int32_t side = 0;  // 0 when the file does not say
+  std::string commander;    // "HUMAN", or empty for the computer
+  std::string unit_type;    // "DESTROYER", "CRUISER", "BATTLESHIP", "MERCHANT"
+  std::string name;
+  std::string nationality;  // "BRITISH", "AMERICAN", "GERMAN", "JAPAN"
+  std::optional<int32_t> speed;        // knots, from a "Speed,Exact,N" order
+  std::optional<Position> waypoint;    // from a "WayPt2,lon,lat" order
+};
+
+// [GROUPg.d]: a division of squadron g.
+struct ScenarioDivision {
+  int32_t group = 0;
+  int32_t division = 0;
+  int32_t side = 0;  // 0 when the file does not say; the squadron's then
+  std::string commander;
+  std::string unit_type;
+  std::string name;
+};
+
+// [UNITn]: one ship.
+struct ScenarioUnit {
+  int32_t number = 0;
+  int32_t group = 0;
+  int32_t division = 0;  // 0 when its Group line names the squadron alone
+  std::string type_abbreviation;  // "DD", "CL", "CA", "BC", "BB", "ME"
+  std::string class_id;           // "NDDFletcher", "NBBBismarck", ...
+  std::string name;
+  bool human = false;  // "Control = HUMAN"
+  Position location;
+  double orientation = 0;  // compass degrees, 0 to 360
+};
+
+struct ScenarioModel {
+  ScenarioHeader scenario;
+  std::vector<ScenarioSide> sides;
+  std::vector<ScenarioGroup> groups;
+  std::vector<ScenarioDivision> divisions;
+  std::vector<ScenarioUnit> units;
+};

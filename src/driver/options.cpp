@@ -136,27 +136,3 @@ std::string UsageText() {
          "\n"
          "Exit status: 0 when the file is written, 1 when the run failed, 2 for bad usage.\n";
 }
-
-std::string InitialSettingsText() {
-  std::string text =
-      "// marigen settings. A line \"#define KEY VALUE\" sets KEY; any line that does\n"
-      "// not begin with \"#\", or begins with \"#/\", is ignored. A value outside the\n"
-      "// accepted values is replaced by the default. A convoy (SIZE_CARGO) needs\n"
-      "// SIZE_WARSHIPS 0: a scenario has either a warship group or a convoy.\n";
-  for (const SettingRule& rule : SETTING_RULES) {
-    text += "\n// ";
-    text += rule.meaning;
-    text += "; accepted ";
-    text += std::to_string(rule.lowest);
-    text += rule.highest - rule.lowest == 1 ? " or " : " to ";
-    text += std::to_string(rule.highest);
-    text += ", default ";
-    text += std::to_string(rule.default_value);
-    text += "\n#define ";
-    text += rule.key;
-    text += ' ';
-    text += std::to_string(rule.default_value);
-    text += '\n';
-  }
-  return text;
-}

@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-// The largest clock seed whose seed words stay inside the generator's range.
-inline constexpr int32_t MAX_SEED = 2146663353;
+#include "seeding/seeding.hpp"
 
 struct Options {
   std::optional<int32_t> seed;        // --seed: in place of the clock
@@ -27,7 +26,3 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(int argc, char** argv);
 
 std::string UsageText();
-
-// A settings file that lists every key with its default and accepted
-// values; reading it back gives the defaults.
-std::string InitialSettingsText();

@@ -26,7 +26,7 @@ std::string PathIn(const std::string& directory, const std::string& name) {
 }
 
 int WriteInitialSettings(RunEnvironment* environment, const std::string& path) {
-  const Status written = WriteNewFile(*environment->file_system, path, InitialSettingsText());
+  const Status written = WriteNewFile(*environment->file_system, path, SettingsFileText(ScenarioSettings{}));
   if (written.ok()) return EXIT_OK;
   Report(environment, path, written.error == EEXIST ? "already exists; not overwritten" : written.reason);
   return EXIT_RUN_FAILED;

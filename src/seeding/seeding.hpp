@@ -9,6 +9,10 @@
 
 #include "scenario_types.hpp"
 
+// The largest seed whose seed words stay inside the generator's range; the
+// clock itself gives at most 31225858.
+inline constexpr int32_t MAX_SEED = 2146663353;
+
 // Room for the clock text "Www Mmm dd hh:mm:ss yyyy\n".
 inline constexpr int CLOCK_TEXT_SIZE = 82;
 

@@ -125,3 +125,27 @@ std::string SettingsWarning(std::string_view path) {
   warning += "\n\n";
   return warning;
 }
+
+std::string SettingsFileText(const ScenarioSettings& settings) {
+  std::string text =
+      "// marigen settings. A line \"#define KEY VALUE\" sets KEY; any line that does\n"
+      "// not begin with \"#\", or begins with \"#/\", is ignored. A value outside the\n"
+      "// accepted values is replaced by the default. A convoy (SIZE_CARGO) needs\n"
+      "// SIZE_WARSHIPS 0: a scenario has either a warship group or a convoy.\n";
+  for (const SettingRule& rule : SETTING_RULES) {
+    text += "\n// ";
+    text += rule.meaning;
+    text += "; accepted ";
+    text += std::to_string(rule.lowest);
+    text += rule.highest - rule.lowest == 1 ? " or " : " to ";
+    text += std::to_string(rule.highest);
+    text += ", default ";
+    text += std::to_string(rule.default_value);
+    text += "\n#define ";
+    text += rule.key;
+    text += ' ';
+    text += std::to_string(settings.*rule.field);
+    text += '\n';
+  }
+  return text;
+}

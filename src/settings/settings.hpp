@@ -47,3 +47,7 @@ std::optional<std::string> ReadSettingsFile(const std::string& path);
 
 // The console warning for a settings file that cannot be opened.
 std::string SettingsWarning(std::string_view path);
+
+// A settings file that lists every key with its accepted values and default
+// and sets it to its value in `settings`; reading it back gives `settings`.
+std::string SettingsFileText(const ScenarioSettings& settings);

@@ -1,0 +1,20 @@
+// What a scenario holds, in words for the players' host and as JSON for
+// scripts, bots and the web page.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "scenario_types.hpp"
+
+struct BriefingOptions {
+  std::string file_name;            // the scenario's file name, shown at the top
+  std::optional<std::string> code;  // its share code, for a scenario marigen generated
+  bool players_view = false;        // the enemy as a contact report only
+};
+
+// Lines ending in "\n".
+std::string BriefingText(const ScenarioModel& model, const BriefingOptions& options);
+
+// One JSON object on one line, ending in "\n".
+std::string BriefingJson(const ScenarioModel& model, const BriefingOptions& options);

@@ -1,0 +1,20 @@
+// Who is who in a scenario, whoever wrote the file: the players' lead ship,
+// their side, and the enemy ship nearest to the lead.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "scenario_types.hpp"
+
+// A unit's side: its division's Side, else its squadron's; 0 when neither
+// says.
+int32_t SideOf(const ScenarioModel& model, const ScenarioUnit& unit);
+
+struct Roles {
+  std::optional<size_t> lead;           // the first unit under human control
+  int32_t players_side = 1;             // the lead's side; side 1 without one
+  std::optional<size_t> nearest_enemy;  // of the units on another side, to the lead
+};
+
+Roles RolesOf(const ScenarioModel& model);
