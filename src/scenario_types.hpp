@@ -113,6 +113,14 @@ struct ScenarioHeader {
   std::string title;  // TitleEnglish
 };
 
+// [OBJECTIVEn]
+struct ScenarioObjective {
+  int32_t number = 0;
+  std::string objective;              // "DESTROY", ...
+  std::optional<int32_t> percentage;  // of the enemy, 0 to 100
+  bool primary = false;               // "Primary = TRUE"
+};
+
 // [SIDEn]
 struct ScenarioSide {
   int32_t number = 0;
@@ -158,6 +166,7 @@ struct ScenarioUnit {
 
 struct ScenarioModel {
   ScenarioHeader scenario;
+  std::vector<ScenarioObjective> objectives;
   std::vector<ScenarioSide> sides;
   std::vector<ScenarioGroup> groups;
   std::vector<ScenarioDivision> divisions;
