@@ -3,7 +3,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include "driver/generation.hpp"
 #include "driver/options.hpp"
@@ -21,6 +22,19 @@ using test_support::WriteFile;
 const std::string DEFAULT_WARNING = "\n\aWarning: failed to open config file: marigen.cfg\n\n";
 const std::string CONVOY_SETTINGS = "#define REGION 2\r\n#define SIZE_WARSHIPS 0\r\n#define SIZE_CARGO 2\r\n";
 
+// The seed in a default scenario's name, "(co-op) [4][3](TG){A}-SEED.sdf"
+// with six to eight digits (the clock seeds' range); nullopt for any other
+// name. By hand: <regex> draws false warnings from g++ under the sanitizers.
+std::optional<int> SeedOfDefaultName(const std::string& name) {
+  const std::string_view prefix = "(co-op) [4][3](TG){A}-", suffix = ".sdf";
+  if (!name.starts_with(prefix) || !name.ends_with(suffix)) return std::nullopt;
+  const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() < 6 || digits.size() > 8 || digits.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return std::stoi(digits);
+}
+
 TEST(Options, NoArgumentsWarnsAndWritesOneScenarioFromTheClock) {
   TempDir dir;
   const auto result = RunMarigenBinary(dir.path(), {});
@@ -29,11 +43,10 @@ TEST(Options, NoArgumentsWarnsAndWritesOneScenarioFromTheClock) {
   EXPECT_EQ(result.standard_error, "");
   const auto files = FilesIn(dir.path());
   ASSERT_EQ(files.size(), 1u);
-  std::smatch seed;
-  ASSERT_TRUE(std::regex_match(files[0], seed, std::regex(R"(\(co-op\) \[4\]\[3\]\(TG\)\{A\}-(\d{6,8})\.sdf)")))
-      << files[0];
+  const std::optional<int> seed = SeedOfDefaultName(files[0]);
+  ASSERT_TRUE(seed) << files[0];
   // Whatever second the clock gave, the file is the scenario of that seed.
-  EXPECT_EQ(ReadFile(dir.path() / files[0]), GenerateScenarioFromText(std::nullopt, std::stoi(seed[1])).bytes);
+  EXPECT_EQ(ReadFile(dir.path() / files[0]), GenerateScenarioFromText(std::nullopt, *seed).bytes);
 }
 
 TEST(Options, SeedWritesTheScenarioOfThatClockSeed) {
