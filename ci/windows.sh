@@ -44,30 +44,14 @@ done <<<"$imports"
 
 # Wine, headless, in a prefix of its own that goes away at the end.
 work=$(mktemp -d)
-export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-if command -v wine64 >/dev/null; then
-  wine=(wine64)
-elif [ -x /usr/lib/wine/wine64 ]; then
-  wine=(/usr/lib/wine/wine64)
-  export WINELOADER=/usr/lib/wine/wine64
-else
-  wine=(wine)
-fi
-wineserver=wineserver
-[ -x /usr/lib/wine/wineserver64 ] && ! command -v wineserver >/dev/null && wineserver=/usr/lib/wine/wineserver64
+# shellcheck source=ci/wine.bash
+source ci/wine.bash
 cleanup() {
-  "$wineserver" -k >/dev/null 2>&1 || true
+  wine_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-mkdir -p "$WINEPREFIX"
-if ! "${wine[@]}" wineboot --init >"$work/wineboot.log" 2>&1; then
-  cat "$work/wineboot.log" >&2
-  fail "wineboot could not make a Wine prefix"
-fi
-"$wineserver" -w || true
+wine_start "$work" || fail "wineboot could not make a Wine prefix"
 
 files=0
 
