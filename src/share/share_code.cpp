@@ -1,6 +1,5 @@
 #include "share/share_code.hpp"
 
-#include <cstdio>
 #include <iterator>
 #include <utility>
 
@@ -96,10 +95,16 @@ SharedScenario Unpack(uint64_t number) {
 // else its byte as \xNN, so that no control byte reaches a terminal or page.
 std::string ShowCharacter(char c) {
   const unsigned char byte = static_cast<unsigned char>(c);
-  if (byte >= 0x20 && byte < 0x7F) return std::string(1, c);
-  char escaped[5];
-  std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-  return escaped;
+  std::string shown;
+  if (byte >= 0x20 && byte < 0x7F) {
+    shown += c;
+  } else {
+    constexpr std::string_view HEX = "0123456789ABCDEF";
+    shown += "\\x";
+    shown += HEX[byte >> 4];
+    shown += HEX[byte & 0xF];
+  }
+  return shown;
 }
 
 DecodedShareCode Rejected(std::string error) {
@@ -134,7 +139,12 @@ DecodedShareCode DecodeShareCode(std::string_view typed) {
   for (const char c : typed) {
     if (c == '-' || c == ' ') continue;
     const int value = SymbolValue(c);
-    if (value < 0) return Rejected("'" + ShowCharacter(c) + "' is not a code symbol");
+    if (value < 0) {
+      std::string error = "'";
+      error += ShowCharacter(c);
+      error += "' is not a code symbol";
+      return Rejected(std::move(error));
+    }
     if (given < CODE_SYMBOL_COUNT) values[given] = static_cast<uint8_t>(value);
     ++given;
   }
