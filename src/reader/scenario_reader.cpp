@@ -278,9 +278,9 @@ PositionFault ReadPair(std::string_view text, Position* position) {
 }
 
 // Why a position was refused, after "[UNIT7]: " or "[GROUP3]: waypoint ".
-std::string RangeReason(PositionFault fault, const Fields& fields) {
-  return fault == PositionFault::Longitude ? "longitude " + Excerpt(fields.piece[0]) + " is outside -180 to 180"
-                                           : "latitude " + Excerpt(fields.piece[1]) + " is outside -90 to 90";
+std::string RangeReason(PositionFault fault, std::string_view longitude, std::string_view latitude) {
+  return fault == PositionFault::Longitude ? "longitude " + Excerpt(longitude) + " is outside -180 to 180"
+                                           : "latitude " + Excerpt(latitude) + " is outside -90 to 90";
 }
 
 // ---------------------------------------------------------------------------
@@ -296,9 +296,9 @@ struct Reader {
   int section_line = 0;
   uint64_t keys_seen = 0;  // by KEY_RULES index: later lines of a key are ignored
 
-  // A squadron's order keys seen so far, kept only until its speed and
-  // waypoint are known, since a repeated key does not count.
-  std::set<std::string_view, FoldedLess> order_keys;
+  // A squadron's order keys seen so far, case folded, kept only until its
+  // speed and waypoint are known, since a repeated key does not count.
+  std::set<std::string> order_keys;
   bool speed_known = false;
   bool waypoint_known = false;
 
@@ -379,7 +379,8 @@ constexpr KeyRule KEY_RULES[] = {
        const PositionFault fault = ReadPair(v, &Unit(r).location);
        if (fault == PositionFault::None) return std::string();
        if (fault == PositionFault::NotNumbers) return "Location '" + Excerpt(v) + "' is not a longitude and a latitude";
-       return RangeReason(fault, SplitAtCommas(v));
+       const Fields fields = SplitAtCommas(v);
+       return RangeReason(fault, fields.piece[0], fields.piece[1]);
      }},
     {Kind::Unit, "Orientation",
      [](Reader* r, std::string_view v) {
@@ -407,7 +408,9 @@ static_assert(UNIT_GROUP_RULE < std::size(KEY_RULES) && UNIT_LOCATION_RULE < std
 // the model holds.
 std::string ReadOrder(Reader* r, std::string_view key, std::string_view value) {
   if (r->speed_known && r->waypoint_known) return "";
-  if (!r->order_keys.insert(key).second) return "";
+  std::string folded(key.size(), '\0');
+  std::transform(key.begin(), key.end(), folded.begin(), [](char c) { return static_cast<char>(Folded(c)); });
+  if (!r->order_keys.insert(std::move(folded)).second) return "";
   const Fields fields = SplitAtCommas(value);
   if (!r->speed_known && fields.count >= 3 && SameText(fields.piece[0], "Speed") &&
       SameText(fields.piece[1], "Exact")) {
@@ -422,7 +425,7 @@ std::string ReadOrder(Reader* r, std::string_view key, std::string_view value) {
     if (fault == PositionFault::NotNumbers) {
       return Excerpt(key) + " '" + Excerpt(value) + "' does not give a longitude and a latitude";
     }
-    if (fault != PositionFault::None) return "waypoint " + RangeReason(fault, fields);
+    if (fault != PositionFault::None) return "waypoint " + RangeReason(fault, fields.piece[1], fields.piece[2]);
     Group(r).waypoint = waypoint;
   }
   return "";
