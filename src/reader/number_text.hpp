@@ -3,6 +3,7 @@
 // or nan, and no length beyond what a coordinate needs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -500,17 +500,16 @@ ReadError CheckReferences(const Reader& r) {
   std::sort(divisions.begin(), divisions.end());
   for (size_t i = 0; i < r.model.units.size(); ++i) {
     const ScenarioUnit& unit = r.model.units[i];
-    const std::string written =
-        std::to_string(unit.group) + (unit.division != 0 ? "." + std::to_string(unit.division) : "");
+    const bool has_division =
+        unit.division == 0 ||
+        std::binary_search(divisions.begin(), divisions.end(), std::pair{unit.group, unit.division});
+    const bool has_group = std::binary_search(groups.begin(), groups.end(), unit.group);
+    if (has_division && has_group) continue;
+    const std::string squadron = std::to_string(unit.group);
+    const std::string written = unit.division == 0 ? squadron : squadron + "." + std::to_string(unit.division);
     const std::string prefix = Label({Kind::Unit, unit.number}) + ": Group " + written;
-    if (unit.division != 0 &&
-        !std::binary_search(divisions.begin(), divisions.end(), std::pair{unit.group, unit.division})) {
-      return {r.unit_group_lines[i], prefix + " names a division with no [GROUP" + written + "] section"};
-    }
-    if (!std::binary_search(groups.begin(), groups.end(), unit.group)) {
-      return {r.unit_group_lines[i],
-              prefix + " names a squadron with no [GROUP" + std::to_string(unit.group) + "] section"};
-    }
+    return {r.unit_group_lines[i], has_division ? prefix + " names a squadron with no [GROUP" + squadron + "] section"
+                                                : prefix + " names a division with no [GROUP" + written + "] section"};
   }
   return {};
 }
@@ -523,11 +522,13 @@ ReadError ReadLines(std::string_view bytes, Reader* r) {
     const std::string_view text = Trim(r->line.text);
     if (text.empty() || text[0] == ';') continue;
     if (const auto name = SectionName(text)) {
+      // The section that ends here began on an earlier line, so its fault
+      // comes first.
+      if (std::string reason = CloseSection(*r); !reason.empty()) return {r->section_line, reason};
       if (next_repeat != repeats.end() && next_repeat->line == r->line.number) {
         return {r->line.number, "section [" + Excerpt(*name) + "] appears twice (first on line " +
                                     std::to_string(next_repeat->first_line) + ")"};
       }
-      if (std::string reason = CloseSection(*r); !reason.empty()) return {r->section_line, reason};
       OpenSection(r, IdentifySection(*name));
       continue;
     }

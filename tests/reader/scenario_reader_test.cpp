@@ -350,6 +350,7 @@ TEST(ReadScenario, BrokenFilesNameTheirFirstFaultyLine) {
       {"[SCENARIO]\n[UNIT1]\nGroup = 5\nLocation = 0, 0\n[SCENARIO]\n", 5,
        "section [SCENARIO] appears twice (first on line 1)"},
       {"[UNIT1]\nGroup = 5\nLocation = 0, 0\n", 0, "no [SCENARIO] section"},
+      {"[SCENARIO]\n[UNIT7]\nGroup = 1\n[UNIT7]\n", 2, "[UNIT7] has no Location"},
       // A later line of a key does not count, so neither does its fault.
       {head + "Group = 1.1\nLocation = 0, 0\nLocation = 0, 95\nGroup = x\n[GROUP2]\nLocation = 1, 95\n", 0, ""},
       {head + "Group = 1.1\nLocation = 0, 95\nLocation = 0, 0\n", 6, "[UNIT7]: latitude 95 is outside -90 to 90"},
