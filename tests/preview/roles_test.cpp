@@ -16,12 +16,26 @@ ScenarioUnit Unit(int32_t group, int32_t division, double longitude, double lati
   return unit;
 }
 
+ScenarioGroup Group(int32_t number, int32_t side) {
+  ScenarioGroup group;
+  group.number = number;
+  group.side = side;
+  return group;
+}
+
+ScenarioDivision Division(int32_t group, int32_t number, int32_t side) {
+  ScenarioDivision division;
+  division.group = group;
+  division.division = number;
+  division.side = side;
+  return division;
+}
+
 ScenarioModel TwoSides() {
   ScenarioModel model;
-  model.groups = {{.number = 1, .side = 1}, {.number = 2, .side = 2}, {.number = 3, .side = 0}};
+  model.groups = {Group(1, 1), Group(2, 2), Group(3, 0)};
   // Division 2.2 says side 1, against its squadron; 3.1 says nothing.
-  model.divisions = {{.group = 2, .division = 1, .side = 0}, {.group = 2, .division = 2, .side = 1},
-                     {.group = 3, .division = 1, .side = 0}};
+  model.divisions = {Division(2, 1, 0), Division(2, 2, 1), Division(3, 1, 0)};
   model.units = {
       Unit(2, 1, 10.0, 50.0),        // enemy, far
       Unit(1, 0, 0.0, 50.0, true),   // the lead
