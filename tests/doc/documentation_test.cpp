@@ -60,12 +60,14 @@ void AddSpelling(std::string_view spelling, OptionList* list, std::string* pendi
   }
 }
 
-// --help: an option's line starts with its spellings ("  -s, --seed=N   use...").
+// --help: an option's line starts with its spellings ("  -s, --seed=N   use...",
+// "      --map   also..."); the lines that go on with its text are indented
+// further.
 OptionList HelpOptions() {
   OptionList list;
   for (const std::string& line : Lines(UsageText())) {
     const size_t start = line.find_first_not_of(' ');
-    if (start == std::string::npos || line[start] != '-') continue;
+    if (start == std::string::npos || start > 6 || line[start] != '-') continue;
     const std::string head = line.substr(start, line.find("  ", start) - start);
     std::string pending;
     for (size_t from = 0; from < head.size();) {
