@@ -5,16 +5,16 @@
 #     folder of their own), which must hold exactly the installed files;
 #   marigen-VERSION-win64.zip (a mingw-w64 cross build folder of its own):
 #     marigen.exe, README.txt with CR LF line ends and marigen.cfg;
-#   marigen-VERSION-web.zip: exactly the files of the web page's folder, when
-#     one is given (ci/package.sh WEB_DIR, or MARIGEN_WEB_DIR).
+#   marigen-VERSION-web.zip: exactly the files of the web page's folder, as
+#     the web build (web/) makes it, or the folder given as
+#     ci/package.sh WEB_DIR (or MARIGEN_WEB_DIR).
 # The .deb is installed with dpkg -i (as root, and removed at the end) or
 # else unpacked into a throwaway root, and its marigen and manual page are
 # found there; the zip is unzipped and its marigen.exe, run under Wine beside
 # its marigen.cfg as a double-click would, must write the same scenario as
 # the installed Linux program. The archives are left in build-package/.
 #
-# Needs git, cmake, g++, g++-mingw-w64-x86-64, wine, dpkg-dev, groff-base,
-# man-db and unzip; no display.
+# Installs what it needs and the machine lacks (as root); no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -43,6 +43,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Installs those of the Debian packages named that are missing, quietly: the
+# log is shown only when the install fails.
+install_missing() {
+  local missing=() p
+  for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  [ "$(id -u)" = 0 ] || fail "needs the Debian packages ${missing[*]}"
+  echo "package: installing ${missing[*]}"
+  if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o Dpkg::Use-Pty=0 \
+    "${missing[@]}"; } >"$work/apt.log" 2>&1; then
+    tail -n 40 "$work/apt.log" >&2
+    fail "apt-get install ${missing[*]}"
+  fi
+}
+
 # Runs a build step quietly; its output is shown only when it fails.
 quietly() {
   local log=$work/step.log
@@ -65,6 +80,8 @@ same_list() {
   fi
 }
 
+install_missing git cmake make g++ g++-mingw-w64-x86-64 wine wine64 dpkg-dev groff-base man-db unzip
+
 # --- The sources, as committed.
 clone=$work/clone
 quietly git clone -q --no-local "$repo" "$clone"
@@ -81,6 +98,16 @@ for device in ascii utf8; do
   [ -z "$warnings" ] || fail "groff -ww -man -T$device warns about doc/marigen.1: $warnings"
 done
 echo "manual page: no warnings from groff -ww -man"
+
+# --- The web page's folder: the one given, or else the web build's own.
+if [ -z "$web_dir" ] && [ -f "$clone/web/CMakeLists.txt" ]; then
+  # What the web build needs: clang and lld for wasm32-wasi.
+  install_missing clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  quietly cmake -S "$clone/web" -B "$clone/build-package-web"
+  quietly cmake --build "$clone/build-package-web" -j"$jobs"
+  web_dir=$clone/build-package-web/site
+  [ -d "$web_dir" ] || fail "the web build made no $web_dir"
+fi
 
 # --- The Linux archives.
 linux_build=$clone/build-package
@@ -195,7 +222,7 @@ if [ -n "$web_dir" ]; then
   echo "$(basename "$web_zip"): exactly the $(unzip -Z1 "$web_zip" | files_only | grep -c .) files of $web_dir"
 else
   web_zip=""
-  echo "web zip: not built (no web folder given: ci/package.sh WEB_DIR)"
+  echo "web zip: not built (no web build in this tree, and no folder given: ci/package.sh WEB_DIR)"
 fi
 
 # --- The archives, for whoever ran this.
