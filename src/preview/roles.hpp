@@ -4,12 +4,17 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "scenario_types.hpp"
 
 // A unit's side: its division's Side, else its squadron's; 0 when neither
 // says.
 int32_t SideOf(const ScenarioModel& model, const ScenarioUnit& unit);
+
+// SideOf for every unit, in the units' order, in time linear in the size of
+// the model: a file of many squadrons must not take squadrons times units.
+std::vector<int32_t> UnitSides(const ScenarioModel& model);
 
 struct Roles {
   std::optional<size_t> lead;           // the first unit under human control
