@@ -1,6 +1,7 @@
 #include "preview/briefing_facts.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "preview/navigation.hpp"
@@ -127,14 +128,24 @@ std::vector<SideFacts> SidesOf(const ScenarioModel& model, const std::vector<For
   return sides;
 }
 
+// A position the model could hold only when built by hand, not read.
+bool OnTheGlobe(Position where) {
+  return std::isfinite(where.longitude) && std::isfinite(where.latitude) && std::fabs(where.longitude) <= 180 &&
+         std::fabs(where.latitude) <= 90;
+}
+
 // The origin, else the lead ship, else the first ship; in the players' view
 // never an enemy ship, whose position is not theirs to see.
 std::optional<WhereFacts> WhereOf(const ScenarioModel& model, const Roles& roles, bool players_view) {
-  if (model.scenario.origin) return WhereFacts{*model.scenario.origin, PlaceSource::Origin, {}};
-  if (roles.lead) return WhereFacts{model.units[*roles.lead].location, PlaceSource::LeadShip, {}};
+  if (model.scenario.origin && OnTheGlobe(*model.scenario.origin)) {
+    return WhereFacts{*model.scenario.origin, PlaceSource::Origin, {}};
+  }
+  if (roles.lead && OnTheGlobe(model.units[*roles.lead].location)) {
+    return WhereFacts{model.units[*roles.lead].location, PlaceSource::LeadShip, {}};
+  }
   const std::vector<int32_t> sides = UnitSides(model);
   for (size_t i = 0; i < model.units.size(); ++i) {
-    if (!players_view || sides[i] == roles.players_side) {
+    if ((!players_view || sides[i] == roles.players_side) && OnTheGlobe(model.units[i].location)) {
       return WhereFacts{model.units[i].location, PlaceSource::FirstShip, {}};
     }
   }

@@ -41,7 +41,7 @@ TEST(BriefingText, ConvoyScenario) {
             "Scenario    (co-op) [2][3](C){A}-19825891.sdf\n"
             "Share code  K3XQ-7PLM\n"
             "When        23 November 1941, 13:06 local time\n"
-            "Light       day, sun at -4°; moon 45% lit, waxing\n"
+            "Light       twilight, sun at -4°; moon 27% lit, waxing\n"
             "Weather     partly cloudy\n"
             "Where       Norwegian Sea, 72°28.6'N 3°44.1'W\n"
             "\n"
@@ -73,7 +73,7 @@ TEST(BriefingJson, ConvoyScenario) {
   EXPECT_EQ(json["code"].text, "K3XQ-7PLM");
   EXPECT_EQ(json["date"].text, "1941-11-23");
   EXPECT_EQ(json["time"].text, "13:06");
-  EXPECT_EQ(json["light"]["kind"].text, "day");
+  EXPECT_EQ(json["light"]["kind"].text, "twilight");
   EXPECT_EQ(json["light"]["sun_elevation"].text, "-4");
   EXPECT_EQ(json["weather"]["words"].text, "partly cloudy");
   EXPECT_EQ(json["where"]["origin"]["longitude"].text, "-3.735018");
