@@ -143,7 +143,7 @@ std::optional<WhereFacts> WhereOf(const ScenarioModel& model, const Roles& roles
   if (roles.lead && OnTheGlobe(model.units[*roles.lead].location)) {
     return WhereFacts{model.units[*roles.lead].location, PlaceSource::LeadShip, {}};
   }
-  const std::vector<int32_t> sides = UnitSides(model);
+  const std::vector<int32_t> sides = SidesOfUnits(model);
   for (size_t i = 0; i < model.units.size(); ++i) {
     if ((!players_view || sides[i] == roles.players_side) && OnTheGlobe(model.units[i].location)) {
       return WhereFacts{model.units[i].location, PlaceSource::FirstShip, {}};

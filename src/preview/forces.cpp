@@ -121,7 +121,7 @@ std::vector<Force> ForcesOf(const ScenarioModel& model, int32_t players_side) {
   std::unordered_map<int32_t, size_t> squadrons;  // the first record of each number
   for (size_t i = 0; i < model.groups.size(); ++i) squadrons.emplace(model.groups[i].number, i);
 
-  const std::vector<int32_t> sides = UnitSides(model);
+  const std::vector<int32_t> sides = SidesOfUnits(model);
   std::unordered_map<uint64_t, size_t> crew_of;
   std::vector<Crew> crews;
   for (size_t i = 0; i < model.units.size(); ++i) {

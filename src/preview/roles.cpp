@@ -1,16 +1,9 @@
 #include "preview/roles.hpp"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 
 #include "preview/navigation.hpp"
-
-namespace {
-
-uint64_t DivisionKey(int32_t group, int32_t division) {
-  return uint64_t{static_cast<uint32_t>(group)} << 32 | static_cast<uint32_t>(division);
-}
-
-}  // namespace
 
 int32_t SideOf(const ScenarioModel& model, const ScenarioUnit& unit) {
   if (unit.division != 0) {
@@ -26,29 +19,30 @@ int32_t SideOf(const ScenarioModel& model, const ScenarioUnit& unit) {
   return 0;
 }
 
-std::vector<int32_t> UnitSides(const ScenarioModel& model) {
-  // The first squadron of a number, and the first division of a number
-  // that names a side, as SideOf finds them.
-  std::unordered_map<int32_t, int32_t> squadron_sides;
-  for (const ScenarioGroup& group : model.groups) squadron_sides.emplace(group.number, group.side);
-  std::unordered_map<uint64_t, int32_t> division_sides;
+std::vector<int32_t> SidesOfUnits(const ScenarioModel& model) {
+  // Sides by squadron and by division, sorted for lookups.
+  using Key = std::pair<int32_t, int32_t>;
+  std::vector<std::pair<Key, int32_t>> sides;
+  sides.reserve(model.groups.size() + model.divisions.size());
+  for (const ScenarioGroup& group : model.groups) sides.push_back({{group.number, 0}, group.side});
   for (const ScenarioDivision& division : model.divisions) {
-    if (division.side == 0) continue;
-    division_sides.emplace(DivisionKey(division.group, division.division), division.side);
+    if (division.side != 0) sides.push_back({{division.group, division.division}, division.side});
   }
-  std::vector<int32_t> sides;
-  sides.reserve(model.units.size());
+  // The first record of a key counts, as SideOf takes the first.
+  std::stable_sort(sides.begin(), sides.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto find = [&](Key key) -> const int32_t* {
+    const auto at = std::lower_bound(sides.begin(), sides.end(), key,
+                                     [](const auto& entry, Key wanted) { return entry.first < wanted; });
+    return at != sides.end() && at->first == key ? &at->second : nullptr;
+  };
+  std::vector<int32_t> units;
+  units.reserve(model.units.size());
   for (const ScenarioUnit& unit : model.units) {
-    const auto division =
-        unit.division != 0 ? division_sides.find(DivisionKey(unit.group, unit.division)) : division_sides.end();
-    if (division != division_sides.end()) {
-      sides.push_back(division->second);
-      continue;
-    }
-    const auto squadron = squadron_sides.find(unit.group);
-    sides.push_back(squadron != squadron_sides.end() ? squadron->second : 0);
+    const int32_t* side = unit.division != 0 ? find({unit.group, unit.division}) : nullptr;
+    if (side == nullptr) side = find({unit.group, 0});
+    units.push_back(side != nullptr ? *side : 0);
   }
-  return sides;
+  return units;
 }
 
 Roles RolesOf(const ScenarioModel& model) {
@@ -61,7 +55,7 @@ Roles RolesOf(const ScenarioModel& model) {
   }
   if (!roles.lead) return roles;
   const ScenarioUnit& lead = model.units[*roles.lead];
-  const std::vector<int32_t> sides = UnitSides(model);
+  const std::vector<int32_t> sides = SidesOfUnits(model);
   roles.players_side = sides[*roles.lead];
   double nearest = 0;
   for (size_t i = 0; i < model.units.size(); ++i) {

@@ -12,9 +12,10 @@
 // says.
 int32_t SideOf(const ScenarioModel& model, const ScenarioUnit& unit);
 
-// SideOf for every unit, in the units' order, in time linear in the size of
-// the model: a file of many squadrons must not take squadrons times units.
-std::vector<int32_t> UnitSides(const ScenarioModel& model);
+// Every unit's side, in the order of model.units; for whole scenarios,
+// where asking SideOf unit by unit would take time with the square of
+// their number.
+std::vector<int32_t> SidesOfUnits(const ScenarioModel& model);
 
 struct Roles {
   std::optional<size_t> lead;           // the first unit under human control

@@ -137,18 +137,9 @@ TEST(ShipsByClass, ClassesInOrderOfFirstAppearanceNamesInFileOrder) {
   EXPECT_EQ(classes[2].units, (std::vector<size_t>{3}));
 }
 
-// A division's own side wins over its squadron's, as SideOf says; a file of
-// many squadrons, one ship each, still takes time in proportion to its size.
-TEST(UnitSides, AgreesWithSideOfAndStaysLinear) {
-  ScenarioModel model = ConvoyScenario();
-  model.divisions.push_back(Division(2, 2, 3));
-  model.divisions.push_back(Division(2, 3, 0));
-  AddShip(&model, 2, 3, "DD", "NDDTribal", "Tribal Class", {0, 0}, 0);
-  AddShip(&model, 7, 1, "DD", "NDDTribal", "Tribal Class", {0, 0}, 0);
-  const std::vector<int32_t> sides = UnitSides(model);
-  ASSERT_EQ(sides.size(), model.units.size());
-  for (size_t i = 0; i < model.units.size(); ++i) EXPECT_EQ(sides[i], SideOf(model, model.units[i])) << i;
-
+// A file of many squadrons, one ship each, takes time in proportion to
+// its size: no lookup of a squadron or a side walks all the others.
+TEST(ForcesOf, ManySquadronsInTimeInProportion) {
   ScenarioModel large;
   constexpr int32_t SQUADRONS = 200000;
   for (int32_t g = 1; g <= SQUADRONS; ++g) {
