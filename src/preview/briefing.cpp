@@ -142,8 +142,16 @@ void AppendClass(std::string* out, const ClassFacts& ship_class) {
 }
 
 void AppendSide(std::string* out, const SideFacts& side) {
-  *out += PrintableText(side.name) + " (side " + std::to_string(side.number);
-  *out += side.players ? ", the players' side)\n" : ")\n";
+  // "Allies (side 1, the players' side)"; a side the file does not name is
+  // "Side 2" alone.
+  const std::string number = std::to_string(side.number);
+  const bool named = side.name != "Side " + number;
+  *out += PrintableText(side.name);
+  if (named || side.players) *out += " (";
+  if (named) *out += "side " + number;
+  if (named && side.players) *out += ", ";
+  if (side.players) *out += "the players' side";
+  *out += named || side.players ? ")\n" : "\n";
   if (side.forces.empty()) *out += std::string(FORCE_INDENT) + "no ships\n";
   for (const ForceFacts& force : side.forces) {
     *out += ForceLine(force);
