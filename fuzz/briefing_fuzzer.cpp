@@ -1,11 +1,13 @@
 // Any bytes the reader accepts as a scenario, briefed in both views: the
 // text must be printable UTF-8 lines whatever the names in the file, and
-// the JSON one line of valid UTF-8 with no raw control character.
+// the JSON one line that parses, in valid UTF-8, with no raw control
+// character.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "../tests/preview/json_value.hpp"
 #include "preview/briefing.hpp"
 #include "preview/utf8_text.hpp"
 #include "reader/scenario_reader.hpp"
@@ -29,6 +31,7 @@ void CheckJson(const std::string& json) {
   for (size_t i = 0; i + 1 < json.size(); ++i) {
     if (static_cast<unsigned char>(json[i]) < 0x20) __builtin_trap();
   }
+  if (!ParseJson(json)) __builtin_trap();
 }
 
 }  // namespace

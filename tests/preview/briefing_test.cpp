@@ -68,7 +68,7 @@ TEST(BriefingText, ConvoyScenario) {
 
 TEST(BriefingJson, ConvoyScenario) {
   const JsonValue json = Json(ConvoyScenario(), FULL);
-  EXPECT_EQ(json.keys(), (std::vector<std::string>{"file", "code", "title", "date", "time", "light", "weather",
+  EXPECT_EQ(json.keys, (std::vector<std::string>{"file", "code", "title", "date", "time", "light", "weather",
                                                    "where", "sides", "contact", "objectives", "players_view"}));
   EXPECT_EQ(json["code"].text, "K3XQ-7PLM");
   EXPECT_EQ(json["date"].text, "1941-11-23");

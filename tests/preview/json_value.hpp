@@ -4,12 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 struct JsonValue {
@@ -17,28 +14,23 @@ struct JsonValue {
   bool boolean = false;
   double number = 0;
   std::string text;  // a string's value, or a number as written
-  std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;  // in the order written
+  std::vector<JsonValue> items;   // an array's items, or an object's values
+  std::vector<std::string> keys;  // an object's keys, in the order written
 
   bool is_null() const { return kind == Kind::Null; }
   // The member of that name; a null value when there is none.
   const JsonValue& operator[](std::string_view key) const {
     static const JsonValue missing;
-    for (const auto& [name, value] : members) {
-      if (name == key) return value;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i] == key) return items[i];
     }
     return missing;
   }
   bool has(std::string_view key) const {
-    for (const auto& member : members) {
-      if (member.first == key) return true;
+    for (const std::string& name : keys) {
+      if (name == key) return true;
     }
     return false;
-  }
-  std::vector<std::string> keys() const {
-    std::vector<std::string> names;
-    for (const auto& member : members) names.push_back(member.first);
-    return names;
   }
 };
 
@@ -87,7 +79,8 @@ class Parser {
       if (!Eat(':')) return false;
       JsonValue member;
       if (!Value(&member, depth + 1)) return false;
-      value->members.emplace_back(std::move(key), std::move(member));
+      value->keys.push_back(std::move(key));
+      value->items.push_back(std::move(member));
       Space();
     } while (Eat(','));
     return Eat('}');
