@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "preview/briefing_facts.hpp"
 #include "preview/navigation.hpp"
@@ -115,11 +116,14 @@ std::string ForceLine(const ForceFacts& force) {
 
 // "3 Fletcher class destroyers: USS A, USS B, USS C", the names wrapped
 // onto further lines rather than past the edge of the terminal.
-void AppendClass(std::string* out, const ClassFacts& ship_class) {
+// label is the class label, or the whole class id where two classes of the
+// force share a label (the game's MSCCargoGE and MFCCargoGE are both
+// CargoGE).
+void AppendClass(std::string* out, const ClassFacts& ship_class, std::string_view label) {
   const bool plural = ship_class.names.size() != 1;
   std::string line(CLASS_INDENT);
   line += std::to_string(ship_class.names.size()) + " ";
-  if (!ship_class.label.empty()) line += PrintableText(ship_class.label) + " class ";
+  if (!label.empty()) line += PrintableText(label) + " class ";
   line += ship_class.type.empty() ? (plural ? "ships" : "ship") : PrintableText(KindWord(ship_class.type, plural));
   line += ":";
   size_t width = CharacterCount(line);
@@ -155,7 +159,11 @@ void AppendSide(std::string* out, const SideFacts& side) {
   if (side.forces.empty()) *out += std::string(FORCE_INDENT) + "no ships\n";
   for (const ForceFacts& force : side.forces) {
     *out += ForceLine(force);
-    for (const ClassFacts& ship_class : force.classes) AppendClass(out, ship_class);
+    std::unordered_map<std::string_view, int> labels;
+    for (const ClassFacts& ship_class : force.classes) ++labels[ship_class.label];
+    for (const ClassFacts& ship_class : force.classes) {
+      AppendClass(out, ship_class, labels[ship_class.label] > 1 ? ship_class.class_id : ship_class.label);
+    }
   }
 }
 

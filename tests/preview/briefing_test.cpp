@@ -37,6 +37,8 @@ TEST(BriefingText, ConvoyScenario) {
   for (const char* name : {"USS Long Name Number 1", "USS Long Name Number 2", "USS Long Name Number 3"}) {
     AddShip(&model, 1, 1, "DD", "NDDFletcher", name, {-3.735018, 72.447329}, 123);
   }
+  // Two classes of one label are told apart by their whole ids.
+  AddShip(&model, 3, 2, "ME", "MFCCargoGE", "Wakama", {-3.541729, 72.314697}, 359.6);
   EXPECT_EQ(BriefingText(model, FULL),
             "Scenario    (co-op) [2][3](C){A}-19825891.sdf\n"
             "Share code  K3XQ-7PLM\n"
@@ -55,9 +57,10 @@ TEST(BriefingText, ConvoyScenario) {
             "    2 Tribal class destroyers: Tribal Class, Tribal Class\n"
             "\n"
             "Axis (side 2)\n"
-            "  Convoy: computer, German, 3 ships, 12 knots, heading 000°\n"
-            "    2 CargoGE class merchants: Altmark, Uckermark\n"
+            "  Convoy: computer, German, 4 ships, 12 knots, heading 000°\n"
+            "    2 MSCCargoGE class merchants: Altmark, Uckermark\n"
             "    1 TroopTransportGE class merchant: Monte Rosa\n"
+            "    1 MFCCargoGE class merchant: Wakama\n"
             "  Escort: computer, German, 3 ships, 12 knots, heading 000°\n"
             "    1 AdmHipper class heavy cruiser: Admiral Hipper\n"
             "    2 1934 class destroyers: 1934 Class, 1934 Class\n"
