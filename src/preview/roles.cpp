@@ -31,6 +31,8 @@ Roles RolesOf(const ScenarioModel& model) {
   for (size_t i = 0; i < model.units.size(); ++i) {
     if (SideOf(model, model.units[i]) == roles.players_side) continue;
     const double miles = RangeAndBearingBetween(lead.location, model.units[i].location).nautical_miles;
+    // A position that gives no distance cannot be the nearest.
+    if (!(miles >= 0)) continue;
     if (!roles.nearest_enemy || miles < nearest) {
       roles.nearest_enemy = i;
       nearest = miles;
