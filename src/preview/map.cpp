@@ -78,6 +78,7 @@ struct Chart {
   int longitude_step = 1;
   double scale_miles = 1;
   int course_minutes = 30;                 // the run a course arrow shows
+  size_t uncharted = 0;                    // ships without a position
 };
 
 std::string_view ToneColour(const Chart& chart, Tone tone) {
@@ -177,16 +178,27 @@ double DistanceToEdge(ChartPoint from, double bearing_degrees) {
 
 // One decimal below ten, whole numbers above: "4.5", "52".
 std::string Miles(double miles) {
+  if (!(miles >= 0 && miles < 1e6)) return "?";
   return miles < 10 ? SvgNumber(std::round(miles * 10) / 10) : std::to_string(std::lround(miles));
 }
 
 // --- Deciding what is drawn where ------------------------------------------
+
+bool Charted(const std::optional<Position>& where) {
+  return where && std::isfinite(where->longitude) && std::isfinite(where->latitude);
+}
 
 void ChooseUnitsAndGroups(Chart* chart) {
   const ScenarioModel& model = chart->model;
   for (const ScenarioUnit& unit : model.units) {
     const int32_t side = SideOf(model, unit);
     if (chart->options.players_view && side != chart->roles.players_side) continue;
+    // A ship the file gives no place for cannot be charted; the legend
+    // counts it.
+    if (!std::isfinite(unit.location.longitude) || !std::isfinite(unit.location.latitude)) {
+      ++chart->uncharted;
+      continue;
+    }
     chart->units.push_back({&unit, {}, ToneOf(model, side, chart->roles.players_side), PlayersShip(model, unit)});
   }
   for (const ScenarioGroup& group : model.groups) {
@@ -216,7 +228,7 @@ void FrameAndScale(Chart* chart) {
   for (const DrawnUnit& drawn : chart->units) framed.push_back(drawn.unit->location);
   if (!chart->options.players_view) {
     for (const DrawnGroup& drawn : chart->groups) {
-      if (drawn.group->waypoint) framed.push_back(*drawn.group->waypoint);
+      if (Charted(drawn.group->waypoint)) framed.push_back(*drawn.group->waypoint);
     }
   }
   const ChartBox inner{CHART.left + FRAME_MARGIN, CHART.top + FRAME_MARGIN, CHART.right - FRAME_MARGIN,
@@ -358,14 +370,17 @@ void DrawWaypoints(const Chart& chart, Svg& svg) {
   if (chart.options.players_view) return;
   svg << "<g class=\"waypoints\" fill=\"none\">\n";
   for (const DrawnGroup& drawn : chart.groups) {
-    if (!drawn.group->waypoint) continue;
+    if (!Charted(drawn.group->waypoint)) continue;
     const DrawnUnit& lead = chart.units[drawn.lead];
     const std::string_view colour = ToneColour(chart, lead.tone);
     const ChartPoint to = chart.projection.At(*drawn.group->waypoint);
     svg << "<g class=\"waypoint\"><title>"
         << XmlEscaped(drawn.label + ": waypoint " + DegreesAndMinutes(*drawn.group->waypoint)) << "</title>\n";
     Line(svg, lead.at, to, colour, 1.4, "7 5");
-    svg << "<circle cx=\"" << to.x << "\" cy=\"" << to.y << "\" r=\"6\" stroke=\"" << colour
+    // Wider than a ship: a waypoint on a ship, as the enemy's on the
+    // players' start, still shows round it.
+    svg << "<circle cx=\"" << to.x << "\" cy=\"" << to.y << "\" r=\"" << std::max(6.0, 0.65 * chart.ship_length)
+        << "\" stroke=\"" << colour
         << "\" stroke-width=\"1.6\"/>\n";
     Line(svg, {to.x - 4, to.y - 4}, {to.x + 4, to.y + 4}, colour, 1.6);
     Line(svg, {to.x - 4, to.y + 4}, {to.x + 4, to.y - 4}, colour, 1.6);
@@ -642,7 +657,9 @@ void DrawLegend(const Chart& chart, Svg& svg) {
                              (chart.sky->moon_waxing ? "waxing" : "waning"));
   }
   legend.Field("Weather", header.weather.empty() ? "not given" : WeatherWords(header.weather));
-  if (header.origin) legend.Field("Origin", DegreesAndMinutes(*header.origin));
+  if (header.origin && !DegreesAndMinutes(*header.origin).empty()) {
+    legend.Field("Origin", DegreesAndMinutes(*header.origin));
+  }
 
   // The key: only what the chart shows, with how many ships.
   legend.Heading("Ships");
@@ -669,6 +686,7 @@ void DrawLegend(const Chart& chart, Svg& svg) {
       });
     }
   }
+  if (chart.uncharted > 0) legend.Line("Not charted, no position: " + std::to_string(chart.uncharted), GREY);
   if (chart.options.players_view) legend.Line("Enemy: contact report only", GREY);
 
   legend.Heading("Orders");
@@ -704,14 +722,15 @@ void DrawLegend(const Chart& chart, Svg& svg) {
 }  // namespace
 
 std::string MapSvg(const ScenarioModel& model, const MapOptions& options) {
-  Chart chart{model, options, RolesOf(model), std::nullopt, nullptr, {}, SMALLEST_SHIP, {}, {}, std::nullopt, 1, 1, 1, 30};
+  Chart chart{model, options, RolesOf(model), std::nullopt, nullptr, {}, SMALLEST_SHIP, {}, {}, std::nullopt, 1, 1, 1, 30, 0};
   ChooseUnitsAndGroups(&chart);
   FrameAndScale(&chart);
   JudgeTheLight(&chart);
   for (DrawnGroup& drawn : chart.groups) drawn.label = GroupLabel(chart, drawn);
   if (options.players_view && chart.roles.lead && chart.roles.nearest_enemy) {
-    chart.contact = RangeAndBearingBetween(model.units[*chart.roles.lead].location,
-                                           model.units[*chart.roles.nearest_enemy].location);
+    const RangeAndBearing contact = RangeAndBearingBetween(model.units[*chart.roles.lead].location,
+                                                           model.units[*chart.roles.nearest_enemy].location);
+    if (contact.nautical_miles >= 0) chart.contact = contact;
   }
 
   Svg svg;
