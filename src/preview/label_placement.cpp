@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,68 @@ double OverlapArea(const ChartBox& a, const ChartBox& b) {
 ChartBox Grown(const ChartBox& box, double by) {
   return {box.left - by, box.top - by, box.right + by, box.bottom + by};
 }
+
+// Boxes filed by the cells of a grid over the bounds, so that asking what a
+// label would cover looks at its neighbourhood only: a chart of thousands
+// of ships is labelled in time that grows with their number.
+class BoxGrid {
+ public:
+  explicit BoxGrid(const ChartBox& bounds)
+      : bounds_(bounds),
+        columns_(std::max(1, static_cast<int>(std::ceil(bounds.width() / CELL)))),
+        rows_(std::max(1, static_cast<int>(std::ceil(bounds.height() / CELL)))),
+        cells_(static_cast<size_t>(columns_) * rows_) {}
+
+  void Add(const ChartBox& box) {
+    if (!box.Overlaps(bounds_)) return;  // no label inside the bounds can touch it
+    const size_t id = boxes_.size();
+    boxes_.push_back(box);
+    seen_.push_back(0);
+    ForEachCell(box, [&](std::vector<size_t>& cell) {
+      cell.push_back(id);
+      return true;
+    });
+  }
+
+  // The area of the filed boxes under the box, each counted once; counting
+  // stops once it reaches enough.
+  double Overlap(const ChartBox& box, double enough) {
+    ++stamp_;
+    double total = 0;
+    ForEachCell(box, [&](std::vector<size_t>& cell) {
+      for (size_t id : cell) {
+        if (seen_[id] == stamp_) continue;
+        seen_[id] = stamp_;
+        total += OverlapArea(box, boxes_[id]);
+        if (total >= enough) return false;
+      }
+      return true;
+    });
+    return total;
+  }
+
+ private:
+  static constexpr double CELL = 32;  // pixels
+
+  template <typename Visit>
+  void ForEachCell(const ChartBox& box, Visit visit) {
+    const auto column = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - bounds_.left) / CELL)), 0, columns_ - 1); };
+    const auto row = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - bounds_.top) / CELL)), 0, rows_ - 1); };
+    for (int r = row(box.top); r <= row(box.bottom); ++r) {
+      for (int k = column(box.left); k <= column(box.right); ++k) {
+        if (!visit(cells_[static_cast<size_t>(r) * columns_ + k])) return;
+      }
+    }
+  }
+
+  ChartBox bounds_;
+  int columns_;
+  int rows_;
+  std::vector<std::vector<size_t>> cells_;
+  std::vector<ChartBox> boxes_;
+  std::vector<unsigned> seen_;
+  unsigned stamp_ = 0;
+};
 
 ChartPoint NearestPoint(const ChartBox& box, ChartPoint to) {
   return {std::clamp(to.x, box.left, box.right), std::clamp(to.y, box.top, box.bottom)};
@@ -60,15 +123,16 @@ ChartBox InPlaceOf(const ChartBox& place, ChartPoint place_anchor, double width,
 // Swaps the places of two labels whose leaders cross, where the swap
 // uncrosses them and the labels still fit: among a crowd of squadrons side
 // by side a crossing makes a label seem to name the wrong one.
-void Untangle(const std::vector<LabelRequest>& requests, const std::vector<ChartBox>& fixed, const ChartBox& bounds,
+void Untangle(const std::vector<LabelRequest>& requests, BoxGrid& fixed, const ChartBox& bounds,
               std::vector<ChartBox>* placed) {
   std::vector<ChartBox>& boxes = *placed;
+  // Past a few dozen labels a chart is a crowd that no swapping reads.
+  constexpr size_t MOST_LABELS = 100;
+  if (boxes.size() > MOST_LABELS) return;
   const auto fits = [&](const ChartBox& box, size_t i, size_t j) {
     if (!bounds.Contains(box)) return false;
     const ChartBox kept = Grown(box, GAP);
-    for (const ChartBox& obstacle : fixed) {
-      if (OverlapArea(kept, obstacle) > 0) return false;
-    }
+    if (fixed.Overlap(kept, 1e-9) > 0) return false;
     for (size_t k = 0; k < boxes.size(); ++k) {
       if (k != i && k != j && OverlapArea(kept, boxes[k]) > 0) return false;
     }
@@ -97,12 +161,15 @@ void Untangle(const std::vector<LabelRequest>& requests, const std::vector<Chart
 
 }  // namespace
 
-std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, std::vector<ChartBox> obstacles,
+std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, const std::vector<ChartBox>& obstacles,
                                   const ChartBox& bounds) {
   // East first, then west, then the diagonals, then north and south: text
   // beside a ship reads best.
   constexpr double ANGLES_DEGREES[] = {0, 180, -30, 30, 210, 150, -60, 60, 240, 120, -90, 90};
-  const std::vector<ChartBox> fixed = obstacles;
+  BoxGrid fixed(bounds);
+  for (const ChartBox& obstacle : obstacles) fixed.Add(obstacle);
+  BoxGrid taken(bounds);  // the fixed obstacles and the labels placed so far
+  for (const ChartBox& obstacle : obstacles) taken.Add(obstacle);
   std::vector<ChartBox> placed;
   for (const LabelRequest& request : requests) {
     ChartBox best{};
@@ -114,9 +181,7 @@ std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, std
         const ChartPoint point{request.anchor.x + radius * std::cos(angle), request.anchor.y + radius * std::sin(angle)};
         const ChartBox box = BoxBeside(point, angle, request.width, request.height);
         if (!bounds.Contains(box)) continue;
-        const ChartBox kept = Grown(box, GAP);
-        double overlap = 0;
-        for (const ChartBox& obstacle : obstacles) overlap += OverlapArea(kept, obstacle);
+        const double overlap = taken.Overlap(Grown(box, GAP), best_overlap < 0 ? INFINITY : best_overlap);
         if (best_overlap < 0 || overlap < best_overlap) {
           best = box;
           best_overlap = overlap;
@@ -130,7 +195,7 @@ std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, std
       best = {left, top, left + request.width, top + request.height};
     }
     placed.push_back(best);
-    obstacles.push_back(best);
+    taken.Add(best);
   }
   Untangle(requests, fixed, bounds, &placed);
   return placed;

@@ -18,5 +18,5 @@ struct LabelRequest {
 // obstacles and of the labels placed before it; where no place is free the
 // one that overlaps least. Then two labels whose leaders cross swap places
 // where they can.
-std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, std::vector<ChartBox> obstacles,
+std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, const std::vector<ChartBox>& obstacles,
                                   const ChartBox& bounds);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,7 @@ constexpr double LABEL_FONT = 12;
 constexpr double LABEL_HEIGHT = 17;
 constexpr double CHARACTER_WIDTH = 0.6;    // of the font size, a wide guess for sans-serif
 constexpr size_t LONGEST_LABEL = 44;       // characters
+constexpr size_t MOST_LABELS = 150;        // squadrons labelled, in the file's order: past that a crowd
 constexpr double LEGEND_FONT = 13;
 constexpr double LEGEND_LINE = 19;
 constexpr size_t LEGEND_CHARACTERS = 38;  // on one line of the legend
@@ -87,34 +90,12 @@ std::string_view ToneColour(const Chart& chart, Tone tone) {
 
 std::string_view ToneClass(Tone tone) { return tone == Tone::Allies ? "allies" : "axis"; }
 
-const ScenarioGroup* FindGroup(const ScenarioModel& model, int32_t number) {
-  for (const ScenarioGroup& group : model.groups) {
-    if (group.number == number) return &group;
-  }
-  return nullptr;
-}
-
-// A ship is the players' when it is under human control or serves in a
-// squadron or division a human commands: a player leads his whole column.
-bool PlayersShip(const ScenarioModel& model, const ScenarioUnit& unit) {
-  if (unit.human) return true;
-  for (const ScenarioDivision& division : model.divisions) {
-    if (division.group == unit.group && division.division == unit.division && division.commander == "HUMAN") {
-      return true;
-    }
-  }
-  const ScenarioGroup* group = FindGroup(model, unit.group);
-  return group != nullptr && group->commander == "HUMAN";
-}
-
 // Blue for the allies and red for the axis, by the side's alignment; a
 // side that does not say is the players' colour when it is theirs.
-Tone ToneOf(const ScenarioModel& model, int32_t side, int32_t players_side) {
-  for (const ScenarioSide& record : model.sides) {
-    if (record.number != side) continue;
-    if (record.alignment == "AXIS") return Tone::Axis;
-    if (record.alignment == "ALLIES") return Tone::Allies;
-  }
+Tone ToneOf(const std::map<int32_t, std::string_view>& alignments, int32_t side, int32_t players_side) {
+  const auto found = alignments.find(side);
+  if (found != alignments.end() && found->second == "AXIS") return Tone::Axis;
+  if (found != alignments.end() && found->second == "ALLIES") return Tone::Allies;
   return side == players_side ? Tone::Allies : Tone::Axis;
 }
 
@@ -188,26 +169,45 @@ bool Charted(const std::optional<Position>& where) {
   return where && std::isfinite(where->longitude) && std::isfinite(where->latitude);
 }
 
+// Lookups by number, so that a file of many thousand ships is charted in
+// time that grows with its size, not with its square.
 void ChooseUnitsAndGroups(Chart* chart) {
   const ScenarioModel& model = chart->model;
-  for (const ScenarioUnit& unit : model.units) {
-    const int32_t side = SideOf(model, unit);
-    if (chart->options.players_view && side != chart->roles.players_side) continue;
+  const int32_t players_side = chart->roles.players_side;
+  std::map<int32_t, std::string_view> alignments;
+  for (const ScenarioSide& side : model.sides) alignments.emplace(side.number, side.alignment);
+  std::map<int32_t, size_t> group_index;
+  for (size_t i = 0; i < model.groups.size(); ++i) group_index.emplace(model.groups[i].number, i);
+  std::set<std::pair<int32_t, int32_t>> human_divisions;
+  for (const ScenarioDivision& division : model.divisions) {
+    if (division.commander == "HUMAN") human_divisions.insert({division.group, division.division});
+  }
+
+  const std::vector<int32_t> sides = SidesOfUnits(model);
+  std::vector<std::vector<size_t>> members(model.groups.size());
+  for (size_t i = 0; i < model.units.size(); ++i) {
+    const ScenarioUnit& unit = model.units[i];
+    if (chart->options.players_view && sides[i] != players_side) continue;
     // A ship the file gives no place for cannot be charted; the legend
     // counts it.
     if (!std::isfinite(unit.location.longitude) || !std::isfinite(unit.location.latitude)) {
       ++chart->uncharted;
       continue;
     }
-    chart->units.push_back({&unit, {}, ToneOf(model, side, chart->roles.players_side), PlayersShip(model, unit)});
+    const auto group = group_index.find(unit.group);
+    // A ship is the players' when it is under human control or serves in a
+    // squadron or division a human commands: a player leads his whole
+    // column.
+    const bool player = unit.human || human_divisions.count({unit.group, unit.division}) > 0 ||
+                        (group != group_index.end() && model.groups[group->second].commander == "HUMAN");
+    if (group != group_index.end()) members[group->second].push_back(chart->units.size());
+    chart->units.push_back({&unit, {}, ToneOf(alignments, sides[i], players_side), player});
   }
-  for (const ScenarioGroup& group : model.groups) {
+  for (size_t g = 0; g < model.groups.size(); ++g) {
+    if (members[g].empty()) continue;
     DrawnGroup drawn;
-    drawn.group = &group;
-    for (size_t i = 0; i < chart->units.size(); ++i) {
-      if (chart->units[i].unit->group == group.number) drawn.members.push_back(i);
-    }
-    if (drawn.members.empty()) continue;
+    drawn.group = &model.groups[g];
+    drawn.members = std::move(members[g]);
     // The lead is the first ship a human commands, else the first written,
     // which is the flagship in the game's files.
     drawn.lead = drawn.members.front();
@@ -409,7 +409,11 @@ std::vector<ChartBox> DrawCourses(const Chart& chart, Svg& svg) {
                                       SHORTEST_COURSE)
                            : COURSE_WITHOUT_SPEED;
     const ChartPoint from = Along(lead.at, bearing, chart.ship_length / 2 + 2);
-    const bool shared = std::any_of(drawn_arrows.begin(), drawn_arrows.end(), [&](const Arrow& arrow) {
+    // Side by side means written one after the other: the last few arrows
+    // are all that need comparing.
+    constexpr size_t NEIGHBOURS = 8;
+    const auto recent = drawn_arrows.end() - static_cast<std::ptrdiff_t>(std::min(drawn_arrows.size(), NEIGHBOURS));
+    const bool shared = std::any_of(recent, drawn_arrows.end(), [&](const Arrow& arrow) {
       return std::fabs(arrow.bearing - bearing) < 1 && std::fabs(arrow.length - length) < 1 &&
              std::hypot(arrow.from.x - from.x, arrow.from.y - from.y) < 4 * chart.ship_length;
     });
@@ -510,6 +514,7 @@ void DrawLabels(const Chart& chart, Svg& svg, const Grid& grid, const std::vecto
   std::vector<std::string_view> words;
   std::vector<std::string_view> colours;
   for (const DrawnGroup& drawn : chart.groups) {
+    if (requests.size() == MOST_LABELS) break;
     const DrawnUnit& lead = chart.units[drawn.lead];
     requests.push_back({lead.at, TextWidth(drawn.label, LABEL_FONT) + 10, LABEL_HEIGHT});
     words.push_back(drawn.label);
@@ -685,6 +690,11 @@ void DrawLegend(const Chart& chart, Svg& svg) {
         }
       });
     }
+  }
+  if (chart.groups.size() > MOST_LABELS) {
+    legend.Line("Labelled: the first " + std::to_string(MOST_LABELS) + " of " + std::to_string(chart.groups.size()) +
+                    " squadrons",
+                GREY);
   }
   if (chart.uncharted > 0) legend.Line("Not charted, no position: " + std::to_string(chart.uncharted), GREY);
   if (chart.options.players_view) legend.Line("Enemy: contact report only", GREY);
