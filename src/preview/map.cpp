@@ -346,7 +346,7 @@ Grid DrawGraticule(const Chart& chart, Svg& svg) {
     Line(svg, {CHART.left, y}, {CHART.right, y}, palette.grid, 1);
     const std::string label = LatitudeLabel(minutes);
     const ChartBox box{CHART.left, y - 17, CHART.left + 10 + TextWidth(label, 11), y};
-    if (!GridLabelFits(box, furniture)) continue;
+    if (!GridLabelFits(box, furniture) || box.bottom > CHART.bottom - 20) continue;  // clear of the meridians' labels
     Text(svg, CHART.left + 5, y - 4, label, attributes);
     grid.label_boxes.push_back(box);
   }
