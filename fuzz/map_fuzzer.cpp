@@ -18,7 +18,11 @@ namespace {
 bool CleanUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    size_t length = c < 0x80                 ? 1
+                    : c >= 0xC2 && c <= 0xDF ? 2
+                    : c >= 0xE0 && c <= 0xEF ? 3
+                    : c >= 0xF0 && c <= 0xF4 ? 4
+                                             : 0;
     if (length == 0 || i + length > text.size()) return false;
     if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
     if (c == 0x7F) return false;
@@ -32,7 +36,8 @@ bool CleanUtf8(std::string_view text) {
 
 size_t Glyphs(std::string_view svg) {
   size_t count = 0;
-  for (size_t at = svg.find("<g class=\"unit "); at != std::string_view::npos; at = svg.find("<g class=\"unit ", at + 1)) {
+  for (size_t at = svg.find("<g class=\"unit "); at != std::string_view::npos;
+       at = svg.find("<g class=\"unit ", at + 1)) {
     ++count;
   }
   return count;

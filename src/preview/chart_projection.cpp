@@ -36,8 +36,12 @@ Position ChartProjection::PositionAt(ChartPoint point) const {
   return {std::remainder(longitude, 360.0), centre.latitude + north / MILES_PER_DEGREE};
 }
 
-ChartProjection FrameChart(const std::vector<Position>& positions, const ChartBox& area,
-                           double minimum_span_miles) {
+ChartPoint PointAlong(ChartPoint from, double bearing_degrees, double pixels) {
+  const double radians = bearing_degrees * PI / 180;
+  return {from.x + std::sin(radians) * pixels, from.y - std::cos(radians) * pixels};
+}
+
+ChartProjection FrameChart(const std::vector<Position>& positions, const ChartBox& area, double minimum_span_miles) {
   double west = 0, east = 0, south = 0, north = 0;
   if (!positions.empty()) {
     const double reference = Longitude(positions.front().longitude);

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr double FIRST_RING = 8;   // pixels from the anchor
+constexpr double FIRST_RING = 8;  // pixels from the anchor
 constexpr double RING_STEP = 12;
 constexpr int RINGS = 40;
 constexpr double GAP = 2;  // kept free around a label
@@ -76,8 +76,12 @@ class BoxGrid {
 
   template <typename Visit>
   void ForEachCell(const ChartBox& box, Visit visit) {
-    const auto column = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - bounds_.left) / CELL)), 0, columns_ - 1); };
-    const auto row = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - bounds_.top) / CELL)), 0, rows_ - 1); };
+    const auto column = [&](double x) {
+      return std::clamp(static_cast<int>(std::floor((x - bounds_.left) / CELL)), 0, columns_ - 1);
+    };
+    const auto row = [&](double y) {
+      return std::clamp(static_cast<int>(std::floor((y - bounds_.top) / CELL)), 0, rows_ - 1);
+    };
     for (int r = row(box.top); r <= row(box.bottom); ++r) {
       for (int k = column(box.left); k <= column(box.right); ++k) {
         if (!visit(cells_[static_cast<size_t>(r) * columns_ + k])) return;
@@ -178,7 +182,8 @@ std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, con
       const double radius = FIRST_RING + ring * RING_STEP;
       for (double degrees : ANGLES_DEGREES) {
         const double angle = degrees * PI / 180;
-        const ChartPoint point{request.anchor.x + radius * std::cos(angle), request.anchor.y + radius * std::sin(angle)};
+        const ChartPoint point{request.anchor.x + radius * std::cos(angle),
+                               request.anchor.y + radius * std::sin(angle)};
         const ChartBox box = BoxBeside(point, angle, request.width, request.height);
         if (!bounds.Contains(box)) continue;
         const double overlap = taken.Overlap(Grown(box, GAP), best_overlap < 0 ? INFINITY : best_overlap);
@@ -190,7 +195,8 @@ std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, con
       }
     }
     if (best_overlap < 0) {  // larger than the bounds: at the anchor, clamped
-      const double left = std::clamp(request.anchor.x, bounds.left, std::max(bounds.left, bounds.right - request.width));
+      const double left =
+          std::clamp(request.anchor.x, bounds.left, std::max(bounds.left, bounds.right - request.width));
       const double top = std::clamp(request.anchor.y, bounds.top, std::max(bounds.top, bounds.bottom - request.height));
       best = {left, top, left + request.width, top + request.height};
     }

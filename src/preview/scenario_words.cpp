@@ -11,9 +11,14 @@ struct WeatherWord {
 };
 
 constexpr WeatherWord WEATHER[] = {
-    {"CLEAR", "clear"},       {"HIGH_CLOUDS", "high clouds"}, {"PARTIAL", "partly cloudy"},
-    {"OVERCAST_RAINY", "overcast, rain"}, {"OVERCAST", "overcast"}, {"SQUALLS", "squalls"},
-    {"FOGGY", "fog"},         {"STORM", "storm"},
+    {"CLEAR", "clear"},
+    {"HIGH_CLOUDS", "high clouds"},
+    {"PARTIAL", "partly cloudy"},
+    {"OVERCAST_RAINY", "overcast, rain"},
+    {"OVERCAST", "overcast"},
+    {"SQUALLS", "squalls"},
+    {"FOGGY", "fog"},
+    {"STORM", "storm"},
 };
 
 bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }

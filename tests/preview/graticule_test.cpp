@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(Graticule, StepSuitsTheScale) {
@@ -18,16 +20,28 @@ TEST(Graticule, StepSuitsTheScale) {
 }
 
 TEST(Graticule, LabelsInDegreesAndMinutes) {
-  EXPECT_EQ(LatitudeLabel(72 * 60 + 20), "72\xC2\xB0" "20'N");
-  EXPECT_EQ(LatitudeLabel(-5), "0\xC2\xB0" "05'S");
-  EXPECT_EQ(LatitudeLabel(0), "0\xC2\xB0" "00'");
-  EXPECT_EQ(LongitudeLabel(-(3 * 60 + 5)), "3\xC2\xB0" "05'W");
-  EXPECT_EQ(LongitudeLabel(153 * 60 + 40), "153\xC2\xB0" "40'E");
-  // Past the antimeridian the longitude is taken round.
-  EXPECT_EQ(LongitudeLabel(180 * 60), "180\xC2\xB0" "00'");
-  EXPECT_EQ(LongitudeLabel(-180 * 60), "180\xC2\xB0" "00'");
-  EXPECT_EQ(LongitudeLabel(180 * 60 + 10), "179\xC2\xB0" "50'W");
-  EXPECT_EQ(LongitudeLabel(-360 * 60 - 30), "0\xC2\xB0" "30'W");
+  struct Case {
+    bool latitude;
+    long minutes;
+    const char* degrees;  // before the degree sign
+    const char* rest;
+  };
+  const Case cases[] = {
+      {true, 72 * 60 + 20, "72", "20'N"},
+      {true, -5, "0", "05'S"},
+      {true, 0, "0", "00'"},
+      {false, -(3 * 60 + 5), "3", "05'W"},
+      {false, 153 * 60 + 40, "153", "40'E"},
+      // Past the antimeridian the longitude is taken round.
+      {false, 180 * 60, "180", "00'"},
+      {false, -180 * 60, "180", "00'"},
+      {false, 180 * 60 + 10, "179", "50'W"},
+      {false, -360 * 60 - 30, "0", "30'W"},
+  };
+  for (const Case& c : cases) {
+    const std::string want = std::string(c.degrees) + "\xC2\xB0" + c.rest;
+    EXPECT_EQ(c.latitude ? LatitudeLabel(c.minutes) : LongitudeLabel(c.minutes), want) << c.minutes;
+  }
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST(PlaceLabels, CrowdOfSquadrons) {
   for (int i = 0; i < 8; ++i) {
     const ChartPoint lead{500 + 5.0 * i, 700.0 + i % 2};
     requests.push_back({lead, 150, 17});
-    for (int k = 0; k < 8; ++k) ships.push_back({lead.x - 2.5, lead.y + 6.0 * k - 2.5, lead.x + 2.5, lead.y + 6 * k + 2.5});
+    for (int k = 0; k < 8; ++k)
+      ships.push_back({lead.x - 2.5, lead.y + 6.0 * k - 2.5, lead.x + 2.5, lead.y + 6 * k + 2.5});
   }
   const std::vector<ChartBox> boxes = PlaceLabels(requests, ships, BOUNDS);
   ASSERT_EQ(boxes.size(), requests.size());

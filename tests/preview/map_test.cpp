@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "preview/map_palette.hpp"
+#include "preview/map_test_support.hpp"
 #include "preview/navigation.hpp"
 #include "preview/roles.hpp"
 #include "preview/svg_text.hpp"
 #include "preview/unit_glyph.hpp"
-#include "preview/map_test_support.hpp"
 
 namespace {
 
@@ -140,8 +140,8 @@ TEST(MapSvg, PlayersViewShowsNoEnemy) {
   EXPECT_EQ(XmlProblems(svg), "");
   EXPECT_EQ(Occurrences(svg, "<g class=\"unit "), 3u);
   EXPECT_EQ(Occurrences(svg, " axis\""), 0u);
-  for (const char* secret : {"Bismarck", "Hipper", "Raiders", "German", "heavy cruiser", "Axis, computer",
-                             "class=\"waypoint\""}) {
+  for (const char* secret :
+       {"Bismarck", "Hipper", "Raiders", "German", "heavy cruiser", "Axis, computer", "class=\"waypoint\""}) {
     EXPECT_EQ(svg.find(secret), std::string::npos) << secret;
   }
   for (const ScenarioUnit& enemy : {model.units[3], model.units[4]}) {

@@ -19,15 +19,15 @@ TEST(XmlEscaped, MarkupAndBadBytes) {
       {"<b>&\"'</b>", "&lt;b&gt;&amp;&quot;&apos;&lt;/b&gt;"},
       {"&amp;", "&amp;amp;"},  // escaped again: the file's text is text, never markup
       {"K\xC3\xB6ln \xE2\x80\x94 \xF0\x9F\x9A\xA2", "K\xC3\xB6ln \xE2\x80\x94 \xF0\x9F\x9A\xA2"},  // valid UTF-8 kept
-      {"a\x80z", "a" + bad + "z"},                    // stray continuation byte
-      {"\xC3", bad},                                  // sequence cut short at the end
-      {"\xC3(", bad + "("},                           // lead byte without its continuation
-      {"\xC0\xAF", bad + bad},                        // overlong '/'
-      {"\xE0\x80\xAF", bad + bad + bad},              // overlong, three bytes
-      {"\xED\xA0\x80", bad + bad + bad},              // a surrogate
-      {"\xF4\x90\x80\x80", bad + bad + bad + bad},    // past U+10FFFF
-      {"\xEF\xBF\xBE", bad + bad + bad},              // U+FFFE, not an XML character
-      {std::string("a\0b", 3), "a" + bad + "b"},      // control bytes
+      {"a\x80z", "a" + bad + "z"},                  // stray continuation byte
+      {"\xC3", bad},                                // sequence cut short at the end
+      {"\xC3(", bad + "("},                         // lead byte without its continuation
+      {"\xC0\xAF", bad + bad},                      // overlong '/'
+      {"\xE0\x80\xAF", bad + bad + bad},            // overlong, three bytes
+      {"\xED\xA0\x80", bad + bad + bad},            // a surrogate
+      {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // past U+10FFFF
+      {"\xEF\xBF\xBE", bad + bad + bad},            // U+FFFE, not an XML character
+      {std::string("a\0b", 3), "a" + bad + "b"},    // control bytes
       {"\x1B[31m\x7F", bad + "[31m" + bad},
       {"tab\there", "tab\there"},
   };
