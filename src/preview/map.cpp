@@ -15,6 +15,7 @@
 #include "preview/svg_text.hpp"
 #include "preview/svg_writer.hpp"
 #include "preview/unit_glyph.hpp"
+#include "preview/utf8_text.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr double CHARACTER_WIDTH = 0.6;  // of the font size, a wide guess for s
 std::string_view ToneClass(Tone tone) { return tone == Tone::Allies ? "allies" : "axis"; }
 
 double TextWidth(std::string_view text, double font_size) {
-  return static_cast<double>(CharacterCount(text)) * font_size * CHARACTER_WIDTH;
+  return static_cast<double>(CharacterCount(PrintableText(text))) * font_size * CHARACTER_WIDTH;
 }
 
 // How far a ray from a point inside the chart runs before it leaves it.

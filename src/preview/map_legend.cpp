@@ -8,6 +8,7 @@
 #include "preview/scenario_words.hpp"
 #include "preview/svg_text.hpp"
 #include "preview/unit_glyph.hpp"
+#include "preview/utf8_text.hpp"
 
 namespace {
 
@@ -17,7 +18,9 @@ constexpr size_t LEGEND_CHARACTERS = 38;  // on one line of the legend
 
 // The text cut into lines of the legend's width, at a space where one is
 // near, the last line shortened when there are more than max_lines.
-std::vector<std::string> Wrapped(std::string_view text, size_t max_lines) {
+std::vector<std::string> Wrapped(std::string_view raw, size_t max_lines) {
+  const std::string clean = PrintableText(raw);
+  std::string_view text = clean;
   std::vector<std::string> lines;
   while (!text.empty() && lines.size() < max_lines) {
     if (CharacterCount(text) <= LEGEND_CHARACTERS || lines.size() + 1 == max_lines) {

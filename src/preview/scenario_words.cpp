@@ -5,16 +5,16 @@ namespace {
 constexpr std::string_view MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 
-struct WeatherWord {
-  std::string_view key;
+struct Weather {
+  std::string_view keyword;
   std::string_view words;
 };
 
-constexpr WeatherWord WEATHER[] = {
+constexpr Weather WEATHER[] = {
     {"CLEAR", "clear"},
     {"HIGH_CLOUDS", "high clouds"},
     {"PARTIAL", "partly cloudy"},
-    {"OVERCAST_RAINY", "overcast, rain"},
+    {"OVERCAST_RAINY", "overcast with rain"},
     {"OVERCAST", "overcast"},
     {"SQUALLS", "squalls"},
     {"FOGGY", "fog"},
@@ -29,16 +29,18 @@ std::string TwoDigits(int32_t value) {
 
 }  // namespace
 
+std::string_view MonthName(int32_t month) { return month >= 1 && month <= 12 ? MONTHS[month - 1] : ""; }
+
 std::optional<std::string> DateWords(int32_t date) {
+  constexpr int32_t DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (date <= 0) return std::nullopt;
   const int32_t year = date / 10000;
   const int32_t month = date / 100 % 100;
   const int32_t day = date % 100;
-  constexpr int32_t DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year == 0 || month < 1 || month > 12) return std::nullopt;
+  if (year == 0 || MonthName(month).empty()) return std::nullopt;
   const int32_t days = DAYS[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
   if (day < 1 || day > days) return std::nullopt;
-  return std::to_string(day) + " " + std::string(MONTHS[month - 1]) + " " + std::to_string(year);
+  return std::to_string(day) + " " + std::string(MonthName(month)) + " " + std::to_string(year);
 }
 
 std::optional<std::string> ClockWords(int32_t time) {
@@ -46,12 +48,12 @@ std::optional<std::string> ClockWords(int32_t time) {
   return TwoDigits(time / 100) + ":" + TwoDigits(time % 100);
 }
 
-std::string WeatherWords(std::string_view weather) {
-  for (const WeatherWord& word : WEATHER) {
-    if (word.key == weather) return std::string(word.words);
+std::string WeatherWords(std::string_view keyword) {
+  for (const Weather& weather : WEATHER) {
+    if (weather.keyword == keyword) return std::string(weather.words);
   }
   std::string words;
-  for (const char c : weather) {
+  for (const char c : keyword) {
     words += c == '_' ? ' ' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
   return words;

@@ -3,60 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "preview/utf8_text.hpp"
+
 namespace {
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the valid UTF-8 sequence of an XML character at the start
-// of text, or 0 when its first byte must be replaced. Overlong forms,
-// surrogates, code points past U+10FFFF, control characters and the two
-// non-characters U+FFFE and U+FFFF are refused.
-size_t CharacterLength(std::string_view text) {
-  const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
-  const uint8_t first = byte(0);
-  if (first < 0x80) {
-    const bool allowed = first >= 0x20 ? first != 0x7F : first == '\t' || first == '\n' || first == '\r';
-    return allowed ? 1 : 0;
-  }
-  size_t length = 0;
-  uint32_t code = 0;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-    code = first & 0x1F;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    code = first & 0x0F;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    code = first & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = code << 6 | (byte(i) & 0x3F);
-  }
-  constexpr uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < SMALLEST[length] || code > 0x10FFFF) return 0;
-  if (code >= 0xD800 && code <= 0xDFFF) return 0;
-  if (code == 0xFFFE || code == 0xFFFF) return 0;
-  return length;
-}
-
-// Calls emit(shown, bytes) for each character of the text: a valid one
-// shown as its own bytes, an invalid byte as U+FFFD, with the number of
-// bytes of the text it stands for. Stops when emit returns false.
-template <typename Emit>
-void ForEachCharacter(std::string_view text, Emit emit) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t length = CharacterLength(text.substr(i));
-    const size_t bytes = length == 0 ? 1 : length;
-    if (!emit(length == 0 ? REPLACEMENT : text.substr(i, length), bytes)) return;
-    i += bytes;
-  }
-}
+bool IsContinuation(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
 void AppendDigits(uint64_t value, std::string* out) {
   char digits[24];
@@ -71,52 +24,56 @@ void AppendDigits(uint64_t value, std::string* out) {
 }  // namespace
 
 std::string XmlEscaped(std::string_view text) {
+  const std::string clean = PrintableText(text);
   std::string out;
-  out.reserve(text.size());
-  ForEachCharacter(text, [&](std::string_view piece, size_t) {
-    if (piece == "&") {
-      out += "&amp;";
-    } else if (piece == "<") {
-      out += "&lt;";
-    } else if (piece == ">") {
-      out += "&gt;";
-    } else if (piece == "\"") {
-      out += "&quot;";
-    } else if (piece == "'") {
-      out += "&apos;";
-    } else {
-      out += piece;
+  out.reserve(clean.size());
+  for (size_t i = 0; i < clean.size(); ++i) {
+    const char c = clean[i];
+    // U+FFFE and U+FFFF are well-formed UTF-8 but no characters of XML.
+    if (clean.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < clean.size() &&
+        (clean[i + 2] == '\xBE' || clean[i + 2] == '\xBF')) {
+      out += REPLACEMENT;
+      i += 2;
+      continue;
     }
-    return true;
-  });
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
+    }
+  }
   return out;
 }
 
-size_t CharacterCount(std::string_view text) {
-  size_t count = 0;
-  ForEachCharacter(text, [&](std::string_view, size_t) {
-    ++count;
-    return true;
-  });
-  return count;
-}
-
 std::string_view CharacterPrefix(std::string_view text, size_t count) {
-  size_t bytes = 0;
-  size_t taken = 0;
-  ForEachCharacter(text, [&](std::string_view, size_t length) {
-    if (taken == count) return false;
-    bytes += length;
-    ++taken;
-    return true;
-  });
-  return text.substr(0, bytes);
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsContinuation(text[i])) continue;
+    if (characters == count) return text.substr(0, i);
+    ++characters;
+  }
+  return text;
 }
 
 std::string Shortened(std::string_view text, size_t max_characters) {
-  if (CharacterCount(text) <= max_characters) return std::string(text);
+  std::string clean = PrintableText(text);
+  if (CharacterCount(clean) <= max_characters) return clean;
   if (max_characters == 0) return "";
-  return std::string(CharacterPrefix(text, max_characters - 1)) + "\xE2\x80\xA6";  // …
+  return std::string(CharacterPrefix(clean, max_characters - 1)) + "\xE2\x80\xA6";  // …
 }
 
 std::string SvgNumber(double value) {

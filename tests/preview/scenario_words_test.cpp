@@ -19,7 +19,9 @@ TEST(ScenarioWords, TimesAndWeather) {
   EXPECT_EQ(ClockWords(2359), "23:59");
   for (int32_t time : {2400, 1260, -1, 99999}) EXPECT_EQ(ClockWords(time), std::nullopt) << time;
   EXPECT_EQ(WeatherWords("PARTIAL"), "partly cloudy");
-  EXPECT_EQ(WeatherWords("OVERCAST_RAINY"), "overcast, rain");
+  EXPECT_EQ(WeatherWords("OVERCAST_RAINY"), "overcast with rain");
+  EXPECT_EQ(MonthName(12), "December");
+  EXPECT_EQ(MonthName(13), "");
   EXPECT_EQ(WeatherWords("HEAVY_SNOW"), "heavy snow");  // a value of another file, as written
 }
 

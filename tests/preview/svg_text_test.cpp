@@ -26,26 +26,26 @@ TEST(XmlEscaped, MarkupAndBadBytes) {
       {"\xE0\x80\xAF", bad + bad + bad},            // overlong, three bytes
       {"\xED\xA0\x80", bad + bad + bad},            // a surrogate
       {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // past U+10FFFF
-      {"\xEF\xBF\xBE", bad + bad + bad},            // U+FFFE, not an XML character
+      {"\xEF\xBF\xBE", bad},                        // U+FFFE, no XML character
       {std::string("a\0b", 3), "a" + bad + "b"},    // control bytes
       {"\x1B[31m\x7F", bad + "[31m" + bad},
-      {"tab\there", "tab\there"},
+      {"tab\there\r\n", "tab" + bad + "here" + bad + bad},
+      {"\xC2\x85", bad},      // a C1 control
+      {"\xEF\xBF\xBF", bad},  // U+FFFF
   };
   for (const Case& c : cases) {
     EXPECT_EQ(XmlEscaped(c.text), c.want) << c.text;
   }
 }
 
-TEST(XmlEscaped, CountsAndCutsByCharacters) {
-  EXPECT_EQ(CharacterCount("K\xC3\xB6ln"), 4u);
-  EXPECT_EQ(CharacterCount("a\x80\x80z"), 4u);  // each replaced byte is one character
+TEST(XmlEscaped, CutsByCharacters) {
   EXPECT_EQ(CharacterPrefix("K\xC3\xB6ln", 2), "K\xC3\xB6");
   EXPECT_EQ(CharacterPrefix("\xF0\x9F\x9A\xA2x", 1), "\xF0\x9F\x9A\xA2");
-  EXPECT_EQ(CharacterPrefix("a\x80z", 2), "a\x80");
   EXPECT_EQ(CharacterPrefix("abc", 9), "abc");
   EXPECT_EQ(Shortened("abcdef", 6), "abcdef");
   EXPECT_EQ(Shortened("abcdef", 4), "abc\xE2\x80\xA6");
   EXPECT_EQ(Shortened("\xC3\xB6\xC3\xB6\xC3\xB6", 2), "\xC3\xB6\xE2\x80\xA6");
+  EXPECT_EQ(Shortened("a\x80\x80z", 3), "a\xEF\xBF\xBD\xE2\x80\xA6");  // repaired, then cut
   EXPECT_EQ(Shortened("abc", 0), "");
 }
 
