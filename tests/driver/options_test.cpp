@@ -8,6 +8,7 @@
 #include "driver/generation.hpp"
 #include "driver/options.hpp"
 #include "settings/settings.hpp"
+#include "share/share_code.hpp"
 #include "support/process.hpp"
 
 namespace {
@@ -56,7 +57,8 @@ TEST(Options, SeedConfigAndOutputDirTogether) {
   EXPECT_EQ(result.status, 0);
   const Scenario expected = GenerateScenarioFromText(CONVOY_SETTINGS, 764041);
   EXPECT_EQ(expected.file_name, "(co-op) [4][3](C){P}-764041.sdf");
-  EXPECT_EQ(result.standard_output, (output_dir.path() / expected.file_name).string() + "\n");
+  EXPECT_EQ(result.standard_output, (output_dir.path() / expected.file_name).string() + "\ncode: " +
+                                        EncodeShareCode({SettingsFromText(CONVOY_SETTINGS), 764041}) + "\n");
   EXPECT_TRUE(FilesIn(work_dir.path()).empty());
   ASSERT_EQ(FilesIn(output_dir.path()), std::vector<std::string>{expected.file_name});
   EXPECT_EQ(ReadFile(output_dir.path() / expected.file_name), expected.bytes);
@@ -100,13 +102,21 @@ TEST(Options, InitNeverOverwrites) {
   EXPECT_EQ(ReadFile(dir.path() / "mine.cfg"), "#define N_PLAYERS 2\n");
 }
 
-TEST(Options, LostStandardOutputFailsTheRun) {
-  // The scenario is in place, but the path the user asked to see is lost.
-  TempDir dir;
-  const auto result = RunMarigenBinary(dir.path(), {"--seed=5", "--verbose"}, "/dev/full");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.standard_error, std::string("marigen: standard output: ") + std::strerror(ENOSPC) + "\n");
-  EXPECT_EQ(FilesIn(dir.path()).size(), 1u);
+TEST(Options, LostStandardOutputFailsTheRunAndKeepsTheEarlierFile) {
+  // What the user asked to see is printed before the scenario takes its
+  // name; when it cannot be, the folder stays as it was.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--seed=15102030"}, std::vector<std::string>{"--seed=15102030", "--verbose"}}) {
+    TempDir dir;
+    const std::string name = "(co-op) [4][3](TG){A}-15102030.sdf";
+    if (arguments.size() == 2) WriteFile(dir.path() / "marigen.cfg", "");
+    WriteFile(dir.path() / name, "an earlier scenario\r\n");
+    const auto result = RunMarigenBinary(dir.path(), arguments, "/dev/full");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standard_error, std::string("marigen: standard output: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(ReadFile(dir.path() / name), "an earlier scenario\r\n");
+    EXPECT_EQ(FilesIn(dir.path()).size(), arguments.size());
+  }
 }
 
 TEST(Options, HelpAndVersionWriteNothing) {

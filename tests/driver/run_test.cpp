@@ -1,0 +1,240 @@
+// Whole runs in process, with the system's steps made to fail: a run that
+// exits 1 leaves the folder as it was (a batch keeps the scenarios before
+// the one that failed), and one that exits 0 has every scenario asked for
+// complete and in place.
+#include "driver/run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver/generation.hpp"
+#include "settings/settings.hpp"
+#include "share/share_code.hpp"
+#include "support/faulty_file_system.hpp"
+#include "support/process.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::FaultyFileSystem;
+using test_support::FilesIn;
+using test_support::ReadFile;
+using test_support::TempDir;
+using test_support::WriteFile;
+
+const std::string EARLIER = "an earlier scenario\r\n";
+constexpr int32_t SEED = 15102030;
+const std::string SCENARIO = "(co-op) [4][3](TG){A}-15102030.sdf";
+
+// Standard output kept in memory; it fails, as a full disk would, once it
+// has taken `prints_allowed` prints.
+struct MemoryConsole final : Console {
+  std::string text;
+  int prints_allowed = 1 << 30;
+  Status Print(std::string_view more) override {
+    if (prints_allowed-- <= 0) return {std::strerror(ENOSPC), ENOSPC};
+    text += more;
+    return {};
+  }
+};
+
+std::time_t FixedClock() { return 1700000000; }
+
+struct RunResult {
+  int status = -1;
+  std::string standard_output;
+  std::string standard_error;
+};
+
+RunResult RunInProcess(std::vector<std::string> arguments, FileSystem& system, MemoryConsole& console) {
+  std::vector<char*> argv;
+  std::string program = "marigen";
+  argv.push_back(program.data());
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  RunEnvironment environment;
+  environment.clock = FixedClock;
+  environment.file_system = &system;
+  environment.console = &console;
+  RunResult result;
+  result.status = RunMarigen(static_cast<int>(argv.size()) - 1, argv.data(), &environment);
+  result.standard_output = console.text;
+  result.standard_error = environment.standard_error;
+  return result;
+}
+
+RunResult RunInProcess(std::vector<std::string> arguments, FileSystem& system) {
+  MemoryConsole console;
+  return RunInProcess(std::move(arguments), system, console);
+}
+
+const struct Way {
+  const char* name;
+  bool unnamed_refused;
+} WAYS[] = {{"unnamed", false}, {"temporary file", true}};
+
+TEST(Run, AStandardOutputThatFailsBeforeTheRenameKeepsTheEarlierFile) {
+  struct {
+    const char* name;
+    bool settings_file;
+    std::vector<std::string> options;
+  } const cases[] = {
+      {"the settings warning", false, {}},
+      {"the path", true, {"--verbose"}},
+      {"the briefing", true, {"--summary"}},
+      {"the path beside a map", true, {"--verbose", "--map"}},
+  };
+  for (const Way& way : WAYS) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+      TempDir dir;
+      const std::string config = (dir.path() / "marigen.cfg").string();
+      if (c.settings_file) WriteFile(config, "");
+      WriteFile(dir.path() / SCENARIO, EARLIER);
+      const std::vector<std::string> before = FilesIn(dir.path());
+      FaultyFileSystem system;
+      system.unnamed_refused = way.unnamed_refused;
+      MemoryConsole console;
+      console.prints_allowed = 0;
+      std::vector<std::string> arguments = {"--seed=15102030", "--config=" + config, "--output-dir=" + dir.path().string()};
+      arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+
+      const RunResult result = RunInProcess(arguments, system, console);
+
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.standard_error, std::string("marigen: standard output: ") + std::strerror(ENOSPC) + "\n");
+      EXPECT_EQ(FilesIn(dir.path()), before);
+      EXPECT_EQ(ReadFile(dir.path() / SCENARIO), EARLIER);
+    }
+  }
+}
+
+TEST(Run, ASettingsFileThatOpensButCannotBeReadStopsTheRun) {
+  TempDir dir;
+  const std::string config = (dir.path() / "marigen.cfg").string();
+  WriteFile(config, "#define N_PLAYERS 2\n");
+  FaultyFileSystem system;
+  system.read_errno = EIO;
+  system.read_failing_path = config;
+
+  const RunResult result = RunInProcess({"--seed=15102030", "--config=" + config, "-o", dir.path().string()}, system);
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_output, "");
+  EXPECT_EQ(result.standard_error, "marigen: " + config + ": " + std::strerror(EIO) + "\n");
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"marigen.cfg"});
+}
+
+TEST(Run, ABatchIsTheSingleRunsOfItsSeeds) {
+  TempDir batch_dir, single_dir;
+  const std::string settings = "#define N_PLAYERS 2\n#define REGION 2\n";
+  WriteFile(batch_dir.path() / "marigen.cfg", settings);
+  const std::string config = (batch_dir.path() / "marigen.cfg").string();
+  FaultyFileSystem system;
+
+  const RunResult batch = RunInProcess({"--count=5", "--seed=2146663349", "-c", config, "-o", single_dir.path().string()}, system);
+
+  EXPECT_EQ(batch.status, 0) << batch.standard_error;
+  EXPECT_EQ(batch.standard_output, "");
+  std::vector<std::string> expected;
+  for (int32_t seed = 2146663349; seed <= 2146663353; ++seed) {
+    const Scenario scenario = GenerateScenarioFromText(settings, seed);
+    expected.push_back(scenario.file_name);
+    EXPECT_EQ(ReadFile(single_dir.path() / scenario.file_name), scenario.bytes) << seed;
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesIn(single_dir.path()), expected);
+}
+
+// Fails the creation of the third scenario file, whichever way it is made.
+struct ThirdFileFails final : FaultyFileSystem {
+  int creations = 0;
+  int CreateUnnamed(const std::string& directory) override {
+    if (!unnamed_refused && ++creations == 3) return Refuse();
+    return FaultyFileSystem::CreateUnnamed(directory);
+  }
+  int CreateExclusive(const std::string& path) override {
+    if (unnamed_refused && ++creations == 3) return Refuse();
+    return FaultyFileSystem::CreateExclusive(path);
+  }
+  static int Refuse() {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
+TEST(Run, ABatchWhoseThirdFileCannotBeWrittenKeepsTheFirstTwo) {
+  for (const Way& way : WAYS) {
+    SCOPED_TRACE(way.name);
+    TempDir dir;
+    ThirdFileFails system;
+    system.unnamed_refused = way.unnamed_refused;
+    const std::string missing = (dir.path() / "none.cfg").string();
+
+    const RunResult result = RunInProcess({"--count=5", "--seed=100", "-c", missing, "-o", dir.path().string(), "-v"}, system);
+
+    const ScenarioSettings defaults;
+    const Scenario first = GenerateScenario(defaults, 100), second = GenerateScenario(defaults, 101);
+    const std::string third = (dir.path() / GenerateScenario(defaults, 102).file_name).string();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standard_error, "marigen: " + third + ": " + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(result.standard_output, SettingsWarning(missing) + (dir.path() / first.file_name).string() + "\ncode: " +
+                                          EncodeShareCode({defaults, 100}) + "\n" +
+                                          (dir.path() / second.file_name).string() + "\ncode: " +
+                                          EncodeShareCode({defaults, 101}) + "\n");
+    EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{first.file_name, second.file_name}));
+    EXPECT_EQ(ReadFile(dir.path() / first.file_name), first.bytes);
+    EXPECT_EQ(ReadFile(dir.path() / second.file_name), second.bytes);
+  }
+}
+
+TEST(Run, ABatchThatCannotBeMadeDurablePutsNothingInPlace) {
+  TempDir dir;
+  FaultyFileSystem system;
+  system.sync_errno = EIO;
+  const RunResult result =
+      RunInProcess({"--count=3", "--seed=100", "-c", (dir.path() / "none.cfg").string(), "-o", dir.path().string()}, system);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_error, "marigen: " + dir.path().string() + ": " + std::strerror(EIO) + "\n");
+  EXPECT_TRUE(FilesIn(dir.path()).empty());
+}
+
+TEST(Run, AScenarioThatCannotTakeItsNameLeavesNoMapEither) {
+  for (const Way& way : WAYS) {
+    SCOPED_TRACE(way.name);
+    TempDir dir;
+    fs::create_directory(dir.path() / SCENARIO);
+    FaultyFileSystem system;
+    system.unnamed_refused = way.unnamed_refused;
+    const RunResult result =
+        RunInProcess({"--map", "--seed=15102030", "-c", (dir.path() / "none.cfg").string(), "-o", dir.path().string()}, system);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standard_error, "marigen: " + (dir.path() / SCENARIO).string() + ": " + std::strerror(EISDIR) + "\n");
+    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{SCENARIO});
+  }
+}
+
+TEST(Run, StaleTemporaryFilesAreGoneAfterTheNextRunFreshOnesStay) {
+  TempDir dir;
+  const auto clock_now = std::chrono::system_clock::from_time_t(FixedClock());
+  const auto file_now = fs::file_time_type::clock::now() +
+                        std::chrono::duration_cast<fs::file_time_type::duration>(clock_now - std::chrono::system_clock::now());
+  WriteFile(dir.path() / ".marigen-77-0.tmp", "killed long ago");
+  fs::last_write_time(dir.path() / ".marigen-77-0.tmp", file_now - std::chrono::seconds(120));
+  WriteFile(dir.path() / ".marigen-78-0.tmp", "another run, writing now");
+  fs::last_write_time(dir.path() / ".marigen-78-0.tmp", file_now - std::chrono::seconds(5));
+  FaultyFileSystem system;
+
+  const RunResult result = RunInProcess({"--seed=15102030", "-c", (dir.path() / "none.cfg").string(), "-o", dir.path().string()}, system);
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{SCENARIO, ".marigen-78-0.tmp"}));
+}
+
+}  // namespace
