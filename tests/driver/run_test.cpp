@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "driver/generation.hpp"
+#include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
 #include "share/share_code.hpp"
 #include "support/faulty_file_system.hpp"
@@ -218,6 +220,26 @@ TEST(Run, AScenarioThatCannotTakeItsNameLeavesNoMapEither) {
     EXPECT_EQ(result.standard_error, "marigen: " + (dir.path() / SCENARIO).string() + ": " + std::strerror(EISDIR) + "\n");
     EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{SCENARIO});
   }
+}
+
+TEST(Run, ARerolledCodeKeepsItsSettingsWithTheClocksSeed) {
+  TempDir dir;
+  const ScenarioSettings settings = SettingsFromText("#define REGION 2\n#define N_PLAYERS 6\n#define SIZE_AID 0\n");
+  char clock_text[CLOCK_TEXT_SIZE];
+  const int32_t clock_seed = std::abs(GetSeedBasedOnTime(FixedClock(), clock_text));
+  FaultyFileSystem system;
+
+  const RunResult result = RunInProcess(
+      {"--code", EncodeShareCode({settings, 4711}), "--reroll", "--count=2", "-v", "-o", dir.path().string()}, system);
+
+  EXPECT_EQ(result.status, 0) << result.standard_error;
+  std::string expected_output;
+  for (const int32_t seed : {clock_seed, clock_seed + 1}) {
+    const Scenario scenario = GenerateScenario(settings, seed);
+    EXPECT_EQ(ReadFile(dir.path() / scenario.file_name), scenario.bytes);
+    expected_output += (dir.path() / scenario.file_name).string() + "\ncode: " + EncodeShareCode({settings, seed}) + "\n";
+  }
+  EXPECT_EQ(result.standard_output, expected_output);
 }
 
 TEST(Run, StaleTemporaryFilesAreGoneAfterTheNextRunFreshOnesStay) {
