@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -85,6 +88,26 @@ struct PosixFileSystem final : FileSystem {
     return -1;
   }
   int Remove(const std::string& path) override { return ::unlink(path.c_str()); }
+
+  size_t OpenFileRoom() override {
+    // Kept free for the descriptors the process holds already.
+    constexpr size_t RESERVED = 64;
+#ifdef _WIN32
+    return 512 - RESERVED;
+#else
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 256 - RESERVED;
+    // The soft limit may be raised up to the hard one by anyone; a batch
+    // that holds more files open waits for fewer syncs.
+    constexpr rlim_t WANTED = 4096;
+    if (limit.rlim_cur < WANTED && limit.rlim_cur < limit.rlim_max) {
+      rlimit raised = limit;
+      raised.rlim_cur = limit.rlim_max < WANTED ? limit.rlim_max : WANTED;
+      if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return limit.rlim_cur > 2 * RESERVED ? static_cast<size_t>(limit.rlim_cur) - RESERVED : RESERVED;
+#endif
+  }
 
   bool CanSyncFileSystem() override {
 #ifdef __linux__

@@ -40,6 +40,9 @@ struct FileSystem {
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& path) = 0;
 
+  // How many more files this process may hold open at once.
+  virtual size_t OpenFileRoom() = 0;
+
   // Whether SyncFileSystem can make everything written so far durable at
   // once; where it cannot, each file is synced on its own.
   virtual bool CanSyncFileSystem() = 0;

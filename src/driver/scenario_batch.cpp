@@ -1,5 +1,6 @@
 #include "driver/scenario_batch.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Batch {
   // Each file synced as it is written; else the whole file system once per
   // chunk, which is what makes a large batch cheap.
   bool sync_each;
+  size_t chunk;  // scenarios waiting at most
   std::vector<Item> waiting;
 };
 
@@ -143,14 +145,16 @@ bool Prepare(Batch* batch, int32_t index) {
 
 int WriteScenarios(const BatchRequest& request, RunEnvironment* environment) {
   FileSystem& fs = *environment->file_system;
-  Batch batch{request, environment, fs, request.count == 1 || !fs.CanSyncFileSystem(), {}};
+  const size_t files_per_scenario = request.map ? 2 : 1;
+  const size_t chunk = std::max<size_t>(1, fs.OpenFileRoom() / files_per_scenario);
+  Batch batch{request, environment, fs, request.count == 1 || !fs.CanSyncFileSystem(), chunk, {}};
   for (int32_t index = 0; index < request.count; ++index) {
     if (!Prepare(&batch, index)) {
       // The scenarios before the one that failed are complete: keep them.
       CommitWaiting(&batch);
       return EXIT_RUN_FAILED;
     }
-    if (batch.waiting.size() == BATCH_CHUNK && !CommitWaiting(&batch)) return EXIT_RUN_FAILED;
+    if (batch.waiting.size() >= batch.chunk && !CommitWaiting(&batch)) return EXIT_RUN_FAILED;
   }
   return CommitWaiting(&batch) ? EXIT_OK : EXIT_RUN_FAILED;
 }

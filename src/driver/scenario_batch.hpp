@@ -22,11 +22,10 @@ struct BatchRequest {
   bool verbose = false;
 };
 
-// At most this many prepared files wait, open, for one sync of the whole
-// file system: far cheaper than a sync per file, and far below the number
-// of files a process may hold open.
-inline constexpr size_t BATCH_CHUNK = 128;
-
+// Prepared files wait, open, for one sync of the whole file system, which
+// costs far less than a sync per file: as many as the process may hold open
+// at once, so that a batch of a thousand takes one sync or a few.
+//
 // The exit status; failures are worded into environment->standard_error.
 // When one scenario fails, those before it stay in place and none after it
 // is written.

@@ -133,25 +133,33 @@ TEST(Run, ASettingsFileThatOpensButCannotBeReadStopsTheRun) {
   EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"marigen.cfg"});
 }
 
+// Up to the last seed there is, and in chunks when fewer files may be held
+// open than the batch has.
 TEST(Run, ABatchIsTheSingleRunsOfItsSeeds) {
-  TempDir batch_dir, single_dir;
+  TempDir settings_dir;
   const std::string settings = "#define N_PLAYERS 2\n#define REGION 2\n";
-  WriteFile(batch_dir.path() / "marigen.cfg", settings);
-  const std::string config = (batch_dir.path() / "marigen.cfg").string();
-  FaultyFileSystem system;
+  WriteFile(settings_dir.path() / "marigen.cfg", settings);
+  const std::string config = (settings_dir.path() / "marigen.cfg").string();
+  for (const size_t room : {size_t{0}, size_t{2}}) {
+    SCOPED_TRACE(room == 0 ? "as many open files as the system allows" : "two open files at a time");
+    TempDir dir;
+    FaultyFileSystem system;
+    system.open_file_room = room;
 
-  const RunResult batch = RunInProcess({"--count=5", "--seed=2146663349", "-c", config, "-o", single_dir.path().string()}, system);
+    const RunResult batch = RunInProcess({"--count=5", "--seed=2146663349", "-c", config, "-o", dir.path().string()}, system);
 
-  EXPECT_EQ(batch.status, 0) << batch.standard_error;
-  EXPECT_EQ(batch.standard_output, "");
-  std::vector<std::string> expected;
-  for (int32_t seed = 2146663349; seed <= 2146663353; ++seed) {
-    const Scenario scenario = GenerateScenarioFromText(settings, seed);
-    expected.push_back(scenario.file_name);
-    EXPECT_EQ(ReadFile(single_dir.path() / scenario.file_name), scenario.bytes) << seed;
+    EXPECT_EQ(batch.status, 0) << batch.standard_error;
+    EXPECT_EQ(batch.standard_output, "");
+    EXPECT_EQ(system.file_system_syncs, room == 0 ? 1 : 3);
+    std::vector<std::string> expected;
+    for (int32_t seed = 2146663349; seed <= 2146663353; ++seed) {
+      const Scenario scenario = GenerateScenarioFromText(settings, seed);
+      expected.push_back(scenario.file_name);
+      EXPECT_EQ(ReadFile(dir.path() / scenario.file_name), scenario.bytes) << seed;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(dir.path()), expected);
   }
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(FilesIn(single_dir.path()), expected);
 }
 
 // Fails the creation of the third scenario file, whichever way it is made.

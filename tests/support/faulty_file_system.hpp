@@ -29,6 +29,8 @@ struct FaultyFileSystem : FileSystem {
   int read_errno = 0;    // reading, once the file is open
   std::string read_failing_path;  // only this file's reads fail; empty for all
   size_t written = 0;
+  size_t open_file_room = 0;  // 0 for the real room
+  int file_system_syncs = 0;
   // The process ends, as if killed, when it reaches this call (counting
   // every call from 0); -1 for never.
   int kill_at_call = -1;
@@ -106,10 +108,15 @@ struct FaultyFileSystem : FileSystem {
   }
   int Remove(const std::string& path) override {
     Step(); return real.Remove(path); }
+  size_t OpenFileRoom() override {
+    Step();
+    return open_file_room != 0 ? open_file_room : real.OpenFileRoom();
+  }
   bool CanSyncFileSystem() override {
     Step(); return real.CanSyncFileSystem(); }
   int SyncFileSystem(const std::string& directory) override {
     Step();
+    ++file_system_syncs;
     if (sync_errno == 0) return real.SyncFileSystem(directory);
     errno = sync_errno;
     return -1;
