@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "driver/generation.hpp"
+#include "preview/briefing.hpp"
+#include "preview/map.hpp"
+#include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
 #include "share/share_code.hpp"
@@ -248,6 +251,69 @@ TEST(Run, ARerolledCodeKeepsItsSettingsWithTheClocksSeed) {
     expected_output += (dir.path() / scenario.file_name).string() + "\ncode: " + EncodeShareCode({settings, seed}) + "\n";
   }
   EXPECT_EQ(result.standard_output, expected_output);
+}
+
+// --read shows any scenario file and writes nothing but, with --map, its
+// map; a file that cannot be a scenario is named with the line at fault.
+TEST(Run, ReadShowsAScenarioFileAndWritesOnlyItsMap) {
+  TempDir dir, maps;
+  const Scenario scenario = GenerateScenario(ScenarioSettings{}, SEED);
+  const fs::path file = dir.path() / "mine.sdf";
+  WriteFile(file, scenario.bytes);
+  ReadResult model = ReadScenario(scenario.bytes);
+  ASSERT_TRUE(model.ok());
+  const std::string briefing = BriefingText(model.model, {"mine.sdf", std::nullopt, false});
+  const std::string json = BriefingJson(model.model, {"mine.sdf", std::nullopt, true});
+  const std::string svg = MapSvg(model.model, {"mine.sdf", false});
+  FaultyFileSystem system;
+
+  RunResult result = RunInProcess({"--read=" + file.string()}, system);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, briefing);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"mine.sdf"});
+
+  result = RunInProcess({"--read", file.string(), "--json", "--players-view"}, system);
+  EXPECT_EQ(result.standard_output, json);
+
+  result = RunInProcess({"--read", file.string(), "--map", "-v"}, system);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, (dir.path() / "mine.svg").string() + "\n");
+  EXPECT_EQ(ReadFile(dir.path() / "mine.svg"), svg);
+
+  result = RunInProcess({"--read", file.string(), "--map", "--summary", "-o", maps.path().string()}, system);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, briefing);
+  EXPECT_EQ(FilesIn(maps.path()), std::vector<std::string>{"mine.svg"});
+  EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"mine.sdf", "mine.svg"}));
+}
+
+TEST(Run, AFileThatCannotBeAScenarioIsNamedWithItsLine) {
+  TempDir dir;
+  const std::string broken = (dir.path() / "broken.sdf").string();
+  WriteFile(broken, "[SCENARIO]\nDate = 19410823\n[SCENARIO]\n");
+  const std::string empty = (dir.path() / "empty.sdf").string();
+  WriteFile(empty, "");
+  const std::string huge = (dir.path() / "huge.sdf").string();
+  WriteFile(huge, "");
+  fs::resize_file(huge, (size_t{64} << 20) + 1);
+  const std::string missing = (dir.path() / "missing.sdf").string();
+  struct {
+    std::string file;
+    std::string message;
+  } const cases[] = {
+      {broken, broken + ":3: section [SCENARIO] appears twice (first on line 1)"},
+      {empty, empty + ": no [SCENARIO] section"},
+      {huge, huge + ": larger than 64 MiB"},
+      {missing, missing + ": " + std::strerror(ENOENT)},
+  };
+  for (const auto& c : cases) {
+    FaultyFileSystem system;
+    const RunResult result = RunInProcess({"--read", c.file, "--map"}, system);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standard_output, "");
+    EXPECT_EQ(result.standard_error, "marigen: " + c.message + "\n");
+  }
+  EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"broken.sdf", "empty.sdf", "huge.sdf"}));
 }
 
 TEST(Run, StaleTemporaryFilesAreGoneAfterTheNextRunFreshOnesStay) {
