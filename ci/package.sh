@@ -19,6 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 web_dir=${1:-${MARIGEN_WEB_DIR:-}}
+web_name=$web_dir
 [ -z "$web_dir" ] || web_dir=$(cd "$web_dir" && pwd)
 jobs=$(($(nproc) < 4 ? $(nproc) : 4))
 
@@ -106,6 +107,7 @@ if [ -z "$web_dir" ] && [ -f "$clone/web/CMakeLists.txt" ]; then
   quietly cmake -S "$clone/web" -B "$clone/build-package-web"
   quietly cmake --build "$clone/build-package-web" -j"$jobs"
   web_dir=$clone/build-package-web/site
+  web_name="the web build's site/"
   [ -d "$web_dir" ] || fail "the web build made no $web_dir"
 fi
 
@@ -219,7 +221,7 @@ if [ -n "$web_dir" ]; then
   mkdir "$work/web"
   quietly unzip -q "$web_zip" -d "$work/web"
   diff -r "$web_dir" "$work/web" >/dev/null || fail "$(basename "$web_zip"): the files differ from $web_dir"
-  echo "$(basename "$web_zip"): exactly the $(unzip -Z1 "$web_zip" | files_only | grep -c .) files of $web_dir"
+  echo "$(basename "$web_zip"): exactly the $(unzip -Z1 "$web_zip" | files_only | grep -c .) files of $web_name"
 else
   web_zip=""
   echo "web zip: not built (no web build in this tree, and no folder given: ci/package.sh WEB_DIR)"
