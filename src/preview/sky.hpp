@@ -19,7 +19,8 @@ struct Sky {
 
 // date is year*10000 + month*100 + day, time hour*100 + minute, taken as
 // local mean solar time at the position's longitude. Nothing for a date or
-// time that is no real one (month 13, 25:00).
+// time that is no real one (month 13, 25:00), or a position that is no
+// finite number.
 std::optional<Sky> SkyAt(int32_t date, int32_t time, Position where);
 
 // "day", "twilight", "night".

@@ -1,0 +1,93 @@
+#include "preview/navigation.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double RADIANS_PER_DEGREE = PI / 180;
+// The mean radius of the earth, 6371.0088 km, in nautical miles of 1.852 km.
+constexpr double EARTH_RADIUS_NM = 3440.065;
+
+// The boxes marigen's theatres place scenarios in, degrees, edges included.
+struct SeaArea {
+  std::string_view name;
+  double west, east, south, north;
+};
+
+constexpr SeaArea SEA_AREAS[] = {
+    {"North Atlantic", -40, -15, 45, 60},  {"Central Atlantic", -55, -20, 20, 35},
+    {"Norwegian Sea", -7, 10, 65, 75},     {"Barents Sea", 20, 35, 72, 76},
+    {"Western Pacific", 150, 160, 10, 40}, {"Caroline Islands", 135, 157, 0, 7},
+    {"South China Sea", 110, 116, 9, 18},  {"Central Pacific", 169, 179, 10, 30},
+};
+
+// Whole tenths of a minute, so that rounding is decided once on an integer
+// and the carry into the degree follows from it. Far beyond the globe a
+// value would outgrow the count; such a place has no such name.
+constexpr double MAX_DEGREES = 1e9;
+
+bool AppendAngle(double degrees, char positive, char negative, std::string* text) {
+  if (!std::isfinite(degrees) || std::fabs(degrees) > MAX_DEGREES) return false;
+  const int64_t tenths = std::llround(std::fabs(degrees) * 600);
+  // A value that rounds to 0°00.0' sits on the equator or the prime
+  // meridian whichever side it came from.
+  const char hemisphere = degrees < 0 && tenths != 0 ? negative : positive;
+  const int minutes = static_cast<int>(tenths % 600 / 10);
+  *text += std::to_string(tenths / 600);
+  *text += "\xC2\xB0";  // the degree sign in UTF-8
+  *text += static_cast<char>('0' + minutes / 10);
+  *text += static_cast<char>('0' + minutes % 10);
+  *text += '.';
+  *text += static_cast<char>('0' + tenths % 10);
+  *text += '\'';
+  *text += hemisphere;
+  return true;
+}
+
+}  // namespace
+
+RangeAndBearing RangeAndBearingBetween(Position from, Position to) {
+  const double phi1 = from.latitude * RADIANS_PER_DEGREE;
+  const double phi2 = to.latitude * RADIANS_PER_DEGREE;
+  const double delta_phi = phi2 - phi1;
+  const double delta_lambda = (to.longitude - from.longitude) * RADIANS_PER_DEGREE;
+
+  const double half_chord = std::sin(delta_phi / 2) * std::sin(delta_phi / 2) +
+                            std::cos(phi1) * std::cos(phi2) * std::sin(delta_lambda / 2) * std::sin(delta_lambda / 2);
+  // Rounding can lift the haversine a hair above 1 for antipodes. A place
+  // that is no number gives no number, not 0, which would pass for the nearest.
+  const double bounded = half_chord < 0 ? 0 : half_chord > 1 ? 1 : half_chord;
+  const double central_angle = 2 * std::asin(std::sqrt(bounded));
+
+  const double y = std::sin(delta_lambda) * std::cos(phi2);
+  const double x = std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(delta_lambda);
+  const double azimuth = std::atan2(y, x) / RADIANS_PER_DEGREE;
+
+  RangeAndBearing result;
+  result.nautical_miles = central_angle * EARTH_RADIUS_NM;
+  if (std::isfinite(azimuth)) {
+    // atan2 gives -180..180; 359.6 rounds to 360, which is north.
+    result.bearing = static_cast<int>(std::lround(azimuth < 0 ? azimuth + 360 : azimuth)) % 360;
+  }
+  return result;
+}
+
+std::string_view SeaAreaAt(Position where) {
+  for (const SeaArea& area : SEA_AREAS) {
+    if (where.longitude >= area.west && where.longitude <= area.east && where.latitude >= area.south &&
+        where.latitude <= area.north) {
+      return area.name;
+    }
+  }
+  return {};
+}
+
+std::string DegreesAndMinutes(Position where) {
+  std::string text;
+  if (!AppendAngle(where.latitude, 'N', 'S', &text)) return {};
+  text += ' ';
+  if (!AppendAngle(where.longitude, 'E', 'W', &text)) return {};
+  return text;
+}

@@ -1,0 +1,554 @@
+#include "reader/scenario_reader.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "reader/number_text.hpp"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Text
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Section names, keys and keywords compare as INI readers compare them:
+// ASCII letters without regard to case, every other byte as it is.
+unsigned char Folded(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Folded(a[i]) != Folded(b[i])) return false;
+  }
+  return true;
+}
+
+bool StartsWithText(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
+}
+
+struct FoldedLess {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return Folded(x) < Folded(y); });
+  }
+};
+
+// File text quoted in a message: short, and nothing in it that a terminal
+// could take for anything but text.
+std::string Excerpt(std::string_view text) {
+  constexpr size_t MOST = 40;
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < MOST; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += static_cast<char>(byte);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      out += escaped;
+    }
+  }
+  if (text.size() > MOST) out += "...";
+  return out;
+}
+
+// The values the reader takes apart: a list split at commas, each piece
+// trimmed. Only the first few pieces are ever looked at.
+constexpr size_t MOST_FIELDS = 4;
+struct Fields {
+  std::string_view piece[MOST_FIELDS];
+  size_t count = 0;  // all pieces, also those past MOST_FIELDS
+};
+
+Fields SplitAtCommas(std::string_view text) {
+  Fields fields;
+  for (;;) {
+    const size_t comma = text.find(',');
+    if (fields.count < MOST_FIELDS) fields.piece[fields.count] = Trim(text.substr(0, comma));
+    ++fields.count;
+    if (comma == std::string_view::npos) return fields;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+struct Line {
+  std::string_view text;  // without its LF, or its CR LF
+  int number = 0;         // 1 for the first
+};
+
+// Takes the next line off the front of *rest; false when none is left. A
+// file that ends in LF has no empty line after it.
+bool NextLine(std::string_view* rest, Line* line) {
+  if (rest->empty()) return false;
+  const size_t end = rest->find('\n');
+  line->text = rest->substr(0, end);
+  rest->remove_prefix(end == std::string_view::npos ? rest->size() : end + 1);
+  if (end != std::string_view::npos && !line->text.empty() && line->text.back() == '\r') {
+    line->text.remove_suffix(1);
+  }
+  ++line->number;
+  return true;
+}
+
+// The name between the brackets of a section header line (already
+// trimmed), or nothing when the line is not one.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
+  return Trim(line.substr(1, line.size() - 2));
+}
+
+// A section name that appears again: the line where it does, and the line
+// of its first appearance.
+struct Repeat {
+  int line = 0;
+  int first_line = 0;
+};
+
+// Every repeated section name, by line. Found before the real reading, so
+// that reading can stop at the first faulty line of the file whatever its
+// kind, in time linear in the number of sections (a sort, not a search).
+std::vector<Repeat> RepeatedSections(std::string_view bytes) {
+  struct Header {
+    std::string_view name;
+    int line = 0;
+  };
+  std::vector<Header> headers;
+  Line line;
+  while (NextLine(&bytes, &line)) {
+    if (const auto name = SectionName(Trim(line.text))) headers.push_back({*name, line.number});
+  }
+  std::stable_sort(headers.begin(), headers.end(),
+                   [](const Header& a, const Header& b) { return FoldedLess()(a.name, b.name); });
+  std::vector<Repeat> repeats;
+  for (size_t first = 0; first < headers.size();) {
+    size_t next = first + 1;
+    for (; next < headers.size() && SameText(headers[next].name, headers[first].name); ++next) {
+      repeats.push_back({headers[next].line, headers[first].line});
+    }
+    first = next;
+  }
+  std::sort(repeats.begin(), repeats.end(), [](const Repeat& a, const Repeat& b) { return a.line < b.line; });
+  return repeats;
+}
+
+// ---------------------------------------------------------------------------
+// Sections
+
+enum class Kind { Unknown, Scenario, Objective, Side, Group, Division, Unit };
+
+struct SectionId {
+  Kind kind = Kind::Unknown;
+  int32_t number = 0;    // of the objective, side, squadron or unit
+  int32_t division = 0;  // of a division, within squadron `number`
+};
+
+// A record number: a positive whole number in 32 bits, written without a
+// sign or leading zeros.
+std::optional<int32_t> RecordNumber(std::string_view text) {
+  if (text.empty() || text[0] == '0') return std::nullopt;
+  const std::optional<int64_t> value = ParseDigits(text);
+  if (!value || *value > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(*value);
+}
+
+// "g.d" for a division of squadron g, or "g" for the squadron.
+std::optional<std::pair<int32_t, int32_t>> GroupReference(std::string_view text) {
+  const size_t point = text.find('.');
+  const auto group = RecordNumber(text.substr(0, point));
+  if (!group) return std::nullopt;
+  if (point == std::string_view::npos) return std::pair{*group, 0};
+  const auto division = RecordNumber(text.substr(point + 1));
+  if (!division) return std::nullopt;
+  return std::pair{*group, *division};
+}
+
+struct NumberedKind {
+  std::string_view prefix;
+  Kind kind;
+};
+constexpr NumberedKind NUMBERED_KINDS[] = {
+    {"OBJECTIVE", Kind::Objective},
+    {"SIDE", Kind::Side},
+    {"GROUP", Kind::Group},
+    {"UNIT", Kind::Unit},
+};
+
+SectionId IdentifySection(std::string_view name) {
+  if (SameText(name, "SCENARIO")) return {Kind::Scenario};
+  for (const NumberedKind& numbered : NUMBERED_KINDS) {
+    if (!StartsWithText(name, numbered.prefix)) continue;
+    const std::string_view number = name.substr(numbered.prefix.size());
+    if (numbered.kind == Kind::Group) {
+      const auto reference = GroupReference(number);
+      if (!reference) return {};
+      if (reference->second != 0) return {Kind::Division, reference->first, reference->second};
+      return {Kind::Group, reference->first};
+    }
+    const auto value = RecordNumber(number);
+    if (!value) return {};
+    return {numbered.kind, *value};
+  }
+  return {};
+}
+
+// The section's name the way messages write it.
+std::string Label(const SectionId& id) {
+  switch (id.kind) {
+    case Kind::Scenario: return "[SCENARIO]";
+    case Kind::Objective: return "[OBJECTIVE" + std::to_string(id.number) + "]";
+    case Kind::Side: return "[SIDE" + std::to_string(id.number) + "]";
+    case Kind::Group: return "[GROUP" + std::to_string(id.number) + "]";
+    case Kind::Division: return "[GROUP" + std::to_string(id.number) + "." + std::to_string(id.division) + "]";
+    case Kind::Unit: return "[UNIT" + std::to_string(id.number) + "]";
+    case Kind::Unknown: break;
+  }
+  return "";
+}
+
+// ---------------------------------------------------------------------------
+// Values
+
+std::optional<int32_t> ReadWithin(std::string_view text, int64_t highest) {
+  const std::optional<int64_t> value = ParseDigits(text);
+  if (!value || *value > highest) return std::nullopt;
+  return static_cast<int32_t>(*value);
+}
+
+bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// yyyymmdd, a day the calendar has.
+std::optional<int32_t> ReadDate(std::string_view text) {
+  if (text.size() != 8) return std::nullopt;
+  const std::optional<int32_t> value = ReadWithin(text, 99999999);
+  if (!value) return std::nullopt;
+  constexpr int32_t DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int32_t year = *value / 10000, month = *value / 100 % 100, day = *value % 100;
+  if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
+  const int32_t days = DAYS[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+  return day <= days ? value : std::nullopt;
+}
+
+// hhmm, with or without its leading zeros: "517" and "0517" are 05:17.
+std::optional<int32_t> ReadTime(std::string_view text) {
+  if (text.size() > 4) return std::nullopt;
+  const std::optional<int32_t> value = ReadWithin(text, 2359);
+  if (!value || *value % 100 > 59) return std::nullopt;
+  return value;
+}
+
+// A side number, or 0 for a side the file does not give.
+int32_t ReadSide(std::string_view text) { return RecordNumber(text).value_or(0); }
+
+enum class PositionFault { None, NotNumbers, Longitude, Latitude };
+
+PositionFault ReadPosition(std::string_view longitude, std::string_view latitude, Position* position) {
+  const std::optional<double> lon = ParseDecimal(longitude);
+  const std::optional<double> lat = ParseDecimal(latitude);
+  if (!lon || !lat) return PositionFault::NotNumbers;
+  if (*lon < -180 || *lon > 180) return PositionFault::Longitude;
+  if (*lat < -90 || *lat > 90) return PositionFault::Latitude;
+  *position = {*lon, *lat};
+  return PositionFault::None;
+}
+
+// "lon, lat" or "lon,lat".
+PositionFault ReadPair(std::string_view text, Position* position) {
+  const Fields fields = SplitAtCommas(text);
+  if (fields.count != 2) return PositionFault::NotNumbers;
+  return ReadPosition(fields.piece[0], fields.piece[1], position);
+}
+
+// Why a position was refused, after "[UNIT7]: " or "[GROUP3]: waypoint ".
+std::string RangeReason(PositionFault fault, std::string_view longitude, std::string_view latitude) {
+  return fault == PositionFault::Longitude ? "longitude " + Excerpt(longitude) + " is outside -180 to 180"
+                                           : "latitude " + Excerpt(latitude) + " is outside -90 to 90";
+}
+
+// ---------------------------------------------------------------------------
+// The reading
+
+struct Reader {
+  ScenarioModel model;
+  bool has_scenario = false;
+  Line line;  // the line being read
+
+  // The section being read; its record is the last of its list.
+  SectionId section;
+  int section_line = 0;
+  uint64_t keys_seen = 0;  // by KEY_RULES index: later lines of a key are ignored
+
+  // A squadron's order keys seen so far, case folded, kept only until its
+  // speed and waypoint are known, since a repeated key does not count.
+  std::set<std::string> order_keys;
+  bool speed_known = false;
+  bool waypoint_known = false;
+
+  std::vector<int> unit_group_lines;  // the Group line of each unit
+};
+
+// Reads one key's value into the current record: why it cannot, or "".
+using KeyReader = std::string (*)(Reader* reader, std::string_view value);
+
+struct KeyRule {
+  Kind kind;
+  std::string_view key;
+  KeyReader read;
+};
+
+ScenarioHeader& Header(Reader* r) { return r->model.scenario; }
+ScenarioObjective& Objective(Reader* r) { return r->model.objectives.back(); }
+ScenarioSide& Side(Reader* r) { return r->model.sides.back(); }
+ScenarioGroup& Group(Reader* r) { return r->model.groups.back(); }
+ScenarioDivision& Division(Reader* r) { return r->model.divisions.back(); }
+ScenarioUnit& Unit(Reader* r) { return r->model.units.back(); }
+
+constexpr KeyRule KEY_RULES[] = {
+    {Kind::Scenario, "Date", [](Reader* r, std::string_view v) { Header(r).date = ReadDate(v); return std::string(); }},
+    {Kind::Scenario, "Time", [](Reader* r, std::string_view v) { Header(r).time = ReadTime(v); return std::string(); }},
+    {Kind::Scenario, "Weather", [](Reader* r, std::string_view v) { Header(r).weather = v; return std::string(); }},
+    {Kind::Scenario, "Origin",
+     [](Reader* r, std::string_view v) {
+       // A header the game can do without: a bad origin is only left out.
+       Position origin;
+       if (ReadPair(v, &origin) == PositionFault::None) Header(r).origin = origin;
+       return std::string();
+     }},
+    {Kind::Scenario, "TitleEnglish", [](Reader* r, std::string_view v) { Header(r).title = v; return std::string(); }},
+
+    {Kind::Objective, "Objective",
+     [](Reader* r, std::string_view v) { Objective(r).objective = v; return std::string(); }},
+    {Kind::Objective, "Percentage",
+     [](Reader* r, std::string_view v) { Objective(r).percentage = ReadWithin(v, 100); return std::string(); }},
+    {Kind::Objective, "Primary",
+     [](Reader* r, std::string_view v) { Objective(r).primary = SameText(v, "TRUE"); return std::string(); }},
+
+    {Kind::Side, "Alignment", [](Reader* r, std::string_view v) { Side(r).alignment = v; return std::string(); }},
+    {Kind::Side, "Name", [](Reader* r, std::string_view v) { Side(r).name = v; return std::string(); }},
+    {Kind::Side, "Doctrine", [](Reader* r, std::string_view v) { Side(r).doctrine = v; return std::string(); }},
+
+    {Kind::Group, "Side", [](Reader* r, std::string_view v) { Group(r).side = ReadSide(v); return std::string(); }},
+    {Kind::Group, "Commander", [](Reader* r, std::string_view v) { Group(r).commander = v; return std::string(); }},
+    {Kind::Group, "UnitType", [](Reader* r, std::string_view v) { Group(r).unit_type = v; return std::string(); }},
+    {Kind::Group, "Name", [](Reader* r, std::string_view v) { Group(r).name = v; return std::string(); }},
+    {Kind::Group, "Nationality", [](Reader* r, std::string_view v) { Group(r).nationality = v; return std::string(); }},
+
+    {Kind::Division, "Side",
+     [](Reader* r, std::string_view v) { Division(r).side = ReadSide(v); return std::string(); }},
+    {Kind::Division, "Commander",
+     [](Reader* r, std::string_view v) { Division(r).commander = v; return std::string(); }},
+    {Kind::Division, "UnitType",
+     [](Reader* r, std::string_view v) { Division(r).unit_type = v; return std::string(); }},
+    {Kind::Division, "Name", [](Reader* r, std::string_view v) { Division(r).name = v; return std::string(); }},
+
+    {Kind::Unit, "Group",
+     [](Reader* r, std::string_view v) {
+       const auto reference = GroupReference(v);
+       if (!reference) return "Group '" + Excerpt(v) + "' is not a squadron or division number";
+       Unit(r).group = reference->first;
+       Unit(r).division = reference->second;
+       r->unit_group_lines.back() = r->line.number;
+       return std::string();
+     }},
+    {Kind::Unit, "TypeAbrev",
+     [](Reader* r, std::string_view v) { Unit(r).type_abbreviation = v; return std::string(); }},
+    {Kind::Unit, "Class", [](Reader* r, std::string_view v) { Unit(r).class_id = v; return std::string(); }},
+    {Kind::Unit, "Name", [](Reader* r, std::string_view v) { Unit(r).name = v; return std::string(); }},
+    {Kind::Unit, "Control",
+     [](Reader* r, std::string_view v) { Unit(r).human = SameText(v, "HUMAN"); return std::string(); }},
+    {Kind::Unit, "Location",
+     [](Reader* r, std::string_view v) {
+       const PositionFault fault = ReadPair(v, &Unit(r).location);
+       if (fault == PositionFault::None) return std::string();
+       if (fault == PositionFault::NotNumbers) return "Location '" + Excerpt(v) + "' is not a longitude and a latitude";
+       const Fields fields = SplitAtCommas(v);
+       return RangeReason(fault, fields.piece[0], fields.piece[1]);
+     }},
+    {Kind::Unit, "Orientation",
+     [](Reader* r, std::string_view v) {
+       const std::optional<double> degrees = ParseDecimal(v);
+       if (!degrees) return "Orientation '" + Excerpt(v) + "' is not a number";
+       if (*degrees < 0 || *degrees > 360) return "orientation " + Excerpt(v) + " is outside 0 to 360";
+       Unit(r).orientation = *degrees;
+       return std::string();
+     }},
+};
+static_assert(std::size(KEY_RULES) <= 64, "keys_seen has a bit for each rule");
+
+constexpr size_t RuleIndex(Kind kind, std::string_view key) {
+  for (size_t i = 0; i < std::size(KEY_RULES); ++i) {
+    if (KEY_RULES[i].kind == kind && KEY_RULES[i].key == key) return i;
+  }
+  return std::size(KEY_RULES);
+}
+constexpr size_t UNIT_GROUP_RULE = RuleIndex(Kind::Unit, "Group");
+constexpr size_t UNIT_LOCATION_RULE = RuleIndex(Kind::Unit, "Location");
+static_assert(UNIT_GROUP_RULE < std::size(KEY_RULES) && UNIT_LOCATION_RULE < std::size(KEY_RULES));
+
+// A squadron's orders: the first "Speed,Exact,N,..." gives its speed and
+// the first "WayPt2,lon,lat,..." its waypoint; other orders say nothing
+// the model holds.
+std::string ReadOrder(Reader* r, std::string_view key, std::string_view value) {
+  if (r->speed_known && r->waypoint_known) return "";
+  std::string folded(key.size(), '\0');
+  std::transform(key.begin(), key.end(), folded.begin(), [](char c) { return static_cast<char>(Folded(c)); });
+  if (!r->order_keys.insert(std::move(folded)).second) return "";
+  const Fields fields = SplitAtCommas(value);
+  if (!r->speed_known && fields.count >= 3 && SameText(fields.piece[0], "Speed") &&
+      SameText(fields.piece[1], "Exact")) {
+    r->speed_known = true;
+    Group(r).speed = ReadWithin(fields.piece[2], 100);
+  }
+  if (!r->waypoint_known && SameText(fields.piece[0], "WayPt2")) {
+    r->waypoint_known = true;
+    Position waypoint;
+    const PositionFault fault =
+        fields.count >= 3 ? ReadPosition(fields.piece[1], fields.piece[2], &waypoint) : PositionFault::NotNumbers;
+    if (fault == PositionFault::NotNumbers) {
+      return Excerpt(key) + " '" + Excerpt(value) + "' does not give a longitude and a latitude";
+    }
+    if (fault != PositionFault::None) return "waypoint " + RangeReason(fault, fields.piece[1], fields.piece[2]);
+    Group(r).waypoint = waypoint;
+  }
+  return "";
+}
+
+// Why the section that ends here is not whole, or "".
+std::string CloseSection(const Reader& r) {
+  if (r.section.kind != Kind::Unit) return "";
+  if (!(r.keys_seen >> UNIT_GROUP_RULE & 1)) return Label(r.section) + " has no Group";
+  if (!(r.keys_seen >> UNIT_LOCATION_RULE & 1)) return Label(r.section) + " has no Location";
+  return "";
+}
+
+void OpenSection(Reader* r, const SectionId& id) {
+  r->section = id;
+  r->section_line = r->line.number;
+  r->keys_seen = 0;
+  r->order_keys.clear();
+  r->speed_known = false;
+  r->waypoint_known = false;
+  ScenarioModel& m = r->model;
+  switch (id.kind) {
+    case Kind::Scenario: r->has_scenario = true; break;
+    case Kind::Objective: m.objectives.emplace_back().number = id.number; break;
+    case Kind::Side: m.sides.emplace_back().number = id.number; break;
+    case Kind::Group: m.groups.emplace_back().number = id.number; break;
+    case Kind::Division:
+      m.divisions.emplace_back().group = id.number;
+      m.divisions.back().division = id.division;
+      break;
+    case Kind::Unit:
+      m.units.emplace_back().number = id.number;
+      r->unit_group_lines.push_back(0);
+      break;
+    case Kind::Unknown: break;
+  }
+}
+
+void ReadKey(Reader* r, std::string_view key, std::string_view value, std::string* reason) {
+  for (size_t i = 0; i < std::size(KEY_RULES); ++i) {
+    const KeyRule& rule = KEY_RULES[i];
+    if (rule.kind != r->section.kind || !SameText(rule.key, key)) continue;
+    if (r->keys_seen >> i & 1) return;
+    r->keys_seen |= uint64_t{1} << i;
+    *reason = rule.read(r, value);
+    return;
+  }
+  if (r->section.kind == Kind::Group && StartsWithText(key, "Order")) *reason = ReadOrder(r, key, value);
+}
+
+// Why a byte cannot be in a line, or "".
+std::string ControlByteIn(std::string_view line) {
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+      char reason[32];
+      std::snprintf(reason, sizeof reason, "control byte 0x%02x", byte);
+      return reason;
+    }
+  }
+  return "";
+}
+
+// A unit's Group must name a squadron, and a division of it when it says
+// one, that the file holds.
+ReadError CheckReferences(const Reader& r) {
+  std::vector<int32_t> groups;
+  for (const ScenarioGroup& group : r.model.groups) groups.push_back(group.number);
+  std::vector<std::pair<int32_t, int32_t>> divisions;
+  for (const ScenarioDivision& division : r.model.divisions) divisions.emplace_back(division.group, division.division);
+  std::sort(groups.begin(), groups.end());
+  std::sort(divisions.begin(), divisions.end());
+  for (size_t i = 0; i < r.model.units.size(); ++i) {
+    const ScenarioUnit& unit = r.model.units[i];
+    const bool has_division =
+        unit.division == 0 ||
+        std::binary_search(divisions.begin(), divisions.end(), std::pair{unit.group, unit.division});
+    const bool has_group = std::binary_search(groups.begin(), groups.end(), unit.group);
+    if (has_division && has_group) continue;
+    const std::string squadron = std::to_string(unit.group);
+    const std::string written = unit.division == 0 ? squadron : squadron + "." + std::to_string(unit.division);
+    const std::string prefix = Label({Kind::Unit, unit.number}) + ": Group " + written;
+    return {r.unit_group_lines[i], has_division ? prefix + " names a squadron with no [GROUP" + squadron + "] section"
+                                                : prefix + " names a division with no [GROUP" + written + "] section"};
+  }
+  return {};
+}
+
+ReadError ReadLines(std::string_view bytes, Reader* r) {
+  const std::vector<Repeat> repeats = RepeatedSections(bytes);
+  auto next_repeat = repeats.begin();
+  while (NextLine(&bytes, &r->line)) {
+    if (std::string reason = ControlByteIn(r->line.text); !reason.empty()) return {r->line.number, reason};
+    const std::string_view text = Trim(r->line.text);
+    if (text.empty() || text[0] == ';') continue;
+    if (const auto name = SectionName(text)) {
+      // The section that ends here began on an earlier line, so its fault
+      // comes first.
+      if (std::string reason = CloseSection(*r); !reason.empty()) return {r->section_line, reason};
+      if (next_repeat != repeats.end() && next_repeat->line == r->line.number) {
+        return {r->line.number, "section [" + Excerpt(*name) + "] appears twice (first on line " +
+                                    std::to_string(next_repeat->first_line) + ")"};
+      }
+      OpenSection(r, IdentifySection(*name));
+      continue;
+    }
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos || r->section.kind == Kind::Unknown) continue;
+    std::string reason;
+    ReadKey(r, Trim(text.substr(0, equals)), Trim(text.substr(equals + 1)), &reason);
+    if (!reason.empty()) return {r->line.number, Label(r->section) + ": " + reason};
+  }
+  if (std::string reason = CloseSection(*r); !reason.empty()) return {r->section_line, reason};
+  if (!r->has_scenario) return {0, "no [SCENARIO] section"};
+  return CheckReferences(*r);
+}
+
+}  // namespace
+
+ReadResult ReadScenario(std::string_view bytes) {
+  if (bytes.size() > MAX_SCENARIO_BYTES) return {{}, {0, "larger than 64 MiB"}};
+  Reader reader;
+  ReadError error = ReadLines(bytes, &reader);
+  if (!error.reason.empty()) return {{}, std::move(error)};
+  return {std::move(reader.model), {}};
+}
