@@ -203,6 +203,22 @@ codeField.addEventListener('input', () => {
   else openCode(codeField.value);
 });
 
+$('map-size').addEventListener('click', (event) => {
+  const full = $('map').classList.toggle('full');
+  event.currentTarget.setAttribute('aria-pressed', String(full));
+});
+
+const copyButton = $('copy-link');
+copyButton.hidden = !navigator.clipboard;
+copyButton.addEventListener('click', async () => {
+  try {
+    await navigator.clipboard.writeText($('share-link').href);
+    say('The share link is copied.');
+  } catch {
+    say('This browser did not let the page copy: select the link and copy it.');
+  }
+});
+
 viewSwitch.addEventListener('change', () => {
   if (!shown) return;
   dropLinks();
