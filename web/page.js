@@ -5,7 +5,15 @@
 import { loadCore, SETTING_KEYS } from './core.js';
 
 const $ = (id) => document.getElementById(id);
-const core = await loadCore(new URL('marigen.wasm', import.meta.url));
+
+let core;
+try {
+  core = await loadCore(new URL('marigen.wasm', import.meta.url));
+} catch (error) {
+  $('status').textContent = `marigen could not start in this page (${error.message}). ` +
+    'It must come from a web server (an http:// address), not be opened as a file.';
+  throw error;
+}
 
 const SVG = 'http://www.w3.org/2000/svg';
 const form = $('settings');
