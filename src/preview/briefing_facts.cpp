@@ -1,0 +1,221 @@
+#include "preview/briefing_facts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "preview/navigation.hpp"
+#include "preview/roles.hpp"
+#include "preview/ship_words.hpp"
+
+namespace {
+
+struct KindNames {
+  ForceKind kind;
+  std::string_view words;
+  std::string_view key;
+};
+
+constexpr KindNames FORCE_KINDS[] = {
+    {ForceKind::PlayerSquadron, "player squadron", "player_squadron"},
+    {ForceKind::SupportGroup, "support group", "support_group"},
+    {ForceKind::Convoy, "convoy", "convoy"},
+    {ForceKind::WarshipGroup, "warship group", "warship_group"},
+    {ForceKind::Escort, "escort", "escort"},
+};
+
+constexpr std::string_view MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+
+struct Weather {
+  std::string_view keyword;
+  std::string_view words;
+};
+
+constexpr Weather WEATHER[] = {
+    {"CLEAR", "clear"},       {"HIGH_CLOUDS", "high clouds"},
+    {"PARTIAL", "partly cloudy"}, {"OVERCAST_RAINY", "overcast with rain"},
+    {"OVERCAST", "overcast"}, {"SQUALLS", "squalls"},
+    {"FOGGY", "fog"},         {"STORM", "storm"},
+};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A keyword in words: lower case, "_" as a space.
+std::string KeywordWords(std::string_view keyword) {
+  std::string words;
+  for (const char c : keyword) words += c == '_' ? ' ' : Lower(c);
+  return words;
+}
+
+bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+bool IsCalendarDate(int32_t date) {
+  static constexpr int32_t DAYS[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int32_t year = date / 10000;
+  const int32_t month = date / 100 % 100;
+  const int32_t day = date % 100;
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  return day <= DAYS[month - 1] && !(month == 2 && day == 29 && !IsLeapYear(year));
+}
+
+bool IsClockTime(int32_t time) { return time >= 0 && time / 100 <= 23 && time % 100 <= 59; }
+
+std::string SideName(const ScenarioSide* side, int32_t number) {
+  if (side && !side->name.empty()) return side->name;
+  if (side && !side->alignment.empty()) {
+    std::string name = side->alignment.substr(0, 1);
+    for (size_t i = 1; i < side->alignment.size(); ++i) name += Lower(side->alignment[i]);
+    return name;
+  }
+  return "Side " + std::to_string(number);
+}
+
+ForceFacts FactsOfForce(const ScenarioModel& model, const Force& force) {
+  ForceFacts facts;
+  facts.kind = force.kind;
+  facts.group = force.group;
+  facts.players = force.kind == ForceKind::PlayerSquadron;
+  if (force.squadron) facts.nationality = model.groups[*force.squadron].nationality;
+  facts.speed = force.speed;
+  facts.heading = force.heading;
+  facts.ships = static_cast<int>(force.units.size());
+  for (const ShipClass& ship_class : ShipsByClass(model, force)) {
+    ClassFacts& class_facts = facts.classes.emplace_back();
+    class_facts.class_id = ship_class.class_id;
+    class_facts.label = ClassLabel(ship_class.class_id);
+    class_facts.type = ship_class.type_abbreviation;
+    for (const size_t i : ship_class.units) class_facts.names.push_back(model.units[i].name);
+  }
+  return facts;
+}
+
+// Every side the file declares or a force sails for: the players' first,
+// then by number. In the players' view the enemy's sides are not shown at
+// all, not even how many there are.
+std::vector<SideFacts> SidesOf(const ScenarioModel& model, const std::vector<Force>& forces, int32_t players_side,
+                               bool players_view) {
+  std::unordered_map<int32_t, const ScenarioSide*> declared;
+  std::vector<int32_t> numbers;
+  for (const ScenarioSide& side : model.sides) {
+    if (declared.emplace(side.number, &side).second) numbers.push_back(side.number);
+  }
+  for (const Force& force : forces) {
+    if (declared.emplace(force.side, nullptr).second) numbers.push_back(force.side);
+  }
+  std::sort(numbers.begin(), numbers.end(), [&](int32_t a, int32_t b) {
+    return (a == players_side) != (b == players_side) ? a == players_side : a < b;
+  });
+
+  std::vector<SideFacts> sides;
+  std::unordered_map<int32_t, size_t> listed;
+  for (const int32_t number : numbers) {
+    if (players_view && number != players_side) continue;
+    SideFacts& side = sides.emplace_back();
+    side.number = number;
+    side.name = SideName(declared[number], number);
+    if (declared[number]) side.alignment = declared[number]->alignment;
+    side.players = number == players_side;
+    listed.emplace(number, sides.size() - 1);
+  }
+  int player_squadrons = 0;
+  for (const Force& force : forces) {
+    const auto side = listed.find(force.side);
+    if (side == listed.end()) continue;
+    ForceFacts& facts = sides[side->second].forces.emplace_back(FactsOfForce(model, force));
+    if (force.kind == ForceKind::PlayerSquadron) facts.number = ++player_squadrons;
+  }
+  return sides;
+}
+
+// A position the model could hold only when built by hand, not read.
+bool OnTheGlobe(Position where) {
+  return std::isfinite(where.longitude) && std::isfinite(where.latitude) && std::fabs(where.longitude) <= 180 &&
+         std::fabs(where.latitude) <= 90;
+}
+
+// The origin, else the lead ship, else the first ship; in the players' view
+// never an enemy ship, whose position is not theirs to see.
+std::optional<WhereFacts> WhereOf(const ScenarioModel& model, const Roles& roles, bool players_view) {
+  if (model.scenario.origin && OnTheGlobe(*model.scenario.origin)) {
+    return WhereFacts{*model.scenario.origin, PlaceSource::Origin, {}};
+  }
+  if (roles.lead && OnTheGlobe(model.units[*roles.lead].location)) {
+    return WhereFacts{model.units[*roles.lead].location, PlaceSource::LeadShip, {}};
+  }
+  const std::vector<int32_t> sides = SidesOfUnits(model);
+  for (size_t i = 0; i < model.units.size(); ++i) {
+    if ((!players_view || sides[i] == roles.players_side) && OnTheGlobe(model.units[i].location)) {
+      return WhereFacts{model.units[i].location, PlaceSource::FirstShip, {}};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view ForceKindWords(ForceKind kind) {
+  for (const KindNames& names : FORCE_KINDS) {
+    if (names.kind == kind) return names.words;
+  }
+  return {};
+}
+
+std::string_view ForceKindKey(ForceKind kind) {
+  for (const KindNames& names : FORCE_KINDS) {
+    if (names.kind == kind) return names.key;
+  }
+  return {};
+}
+
+std::string_view MonthName(int32_t month) { return month >= 1 && month <= 12 ? MONTHS[month - 1] : ""; }
+
+std::string WeatherWords(std::string_view keyword) {
+  for (const Weather& weather : WEATHER) {
+    if (weather.keyword == keyword) return std::string(weather.words);
+  }
+  return KeywordWords(keyword);
+}
+
+std::string ObjectiveWords(const ObjectiveFacts& objective) {
+  std::string words = objective.objective.empty() ? "objective not named" : KeywordWords(objective.objective);
+  if (objective.percentage) {
+    words += ' ';
+    words += std::to_string(*objective.percentage);
+    words += "% of the enemy";
+  }
+  return words;
+}
+
+BriefingFacts FactsOf(const ScenarioModel& model, const BriefingOptions& options) {
+  BriefingFacts facts;
+  facts.file_name = options.file_name;
+  facts.title = model.scenario.title;
+  facts.code = options.code;
+  facts.players_view = options.players_view;
+  if (model.scenario.date && IsCalendarDate(*model.scenario.date)) facts.date = model.scenario.date;
+  if (model.scenario.time && IsClockTime(*model.scenario.time)) facts.time = model.scenario.time;
+  facts.weather = model.scenario.weather;
+
+  const Roles roles = RolesOf(model);
+  facts.where = WhereOf(model, roles, options.players_view);
+  if (facts.where) facts.where->sea_area = SeaAreaAt(facts.where->position);
+  if (facts.date && facts.time && facts.where) facts.sky = SkyAt(*facts.date, *facts.time, facts.where->position);
+
+  const std::vector<Force> forces = ForcesOf(model, roles.players_side);
+  facts.sides = SidesOf(model, forces, roles.players_side, options.players_view);
+
+  if (roles.lead) facts.lead = model.units[*roles.lead].name;
+  if (roles.lead && roles.nearest_enemy) {
+    const ScenarioUnit& lead = model.units[*roles.lead];
+    const ScenarioUnit& enemy = model.units[*roles.nearest_enemy];
+    const RangeAndBearing contact = RangeAndBearingBetween(lead.location, enemy.location);
+    facts.contact = ContactFacts{contact.nautical_miles, contact.bearing, std::nullopt};
+    if (!options.players_view) facts.contact->to = enemy.name;
+  }
+
+  for (const ScenarioObjective& objective : model.objectives) {
+    facts.objectives.push_back({objective.number, objective.objective, objective.percentage, objective.primary});
+  }
+  return facts;
+}

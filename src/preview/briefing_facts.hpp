@@ -1,0 +1,91 @@
+// What a briefing says, worked out once for both its forms, the text and the
+// JSON, so that they cannot differ in what they show or hide. Strings are
+// as the file gives them; each form makes them safe for its reader.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "preview/briefing.hpp"
+#include "preview/forces.hpp"
+#include "preview/sky.hpp"
+#include "scenario_types.hpp"
+
+struct ClassFacts {
+  std::string class_id;
+  std::string label;  // the class id without its type prefix
+  std::string type;   // TypeAbrev
+  std::vector<std::string> names;
+};
+
+struct ForceFacts {
+  ForceKind kind = ForceKind::PlayerSquadron;
+  int32_t group = 0;
+  int number = 0;             // 1, 2, ... among the player squadrons; 0 for the others
+  bool players = false;       // commanded by the players, not the computer
+  std::string nationality;    // the keyword, "BRITISH"; empty when not given
+  std::optional<int32_t> speed;
+  int32_t heading = 0;
+  int ships = 0;
+  std::vector<ClassFacts> classes;
+};
+
+struct SideFacts {
+  int32_t number = 0;
+  std::string name;       // from the file's [SIDEn], else "Side n"
+  std::string alignment;  // "ALLIES", ...; empty when not given
+  bool players = false;
+  std::vector<ForceFacts> forces;
+};
+
+// Where the briefing's position comes from.
+enum class PlaceSource { Origin, LeadShip, FirstShip };
+
+struct WhereFacts {
+  Position position;
+  PlaceSource source = PlaceSource::Origin;
+  std::string_view sea_area;  // empty outside marigen's theatres
+};
+
+// From the lead ship to the nearest enemy ship.
+struct ContactFacts {
+  double range_nm = 0;
+  int bearing = 0;
+  std::optional<std::string> to;  // the nearest enemy ship; never in the players' view
+};
+
+struct ObjectiveFacts {
+  int32_t number = 0;
+  std::string objective;  // "DESTROY", ...
+  std::optional<int32_t> percentage;
+  bool primary = false;
+};
+
+struct BriefingFacts {
+  std::string file_name;
+  std::string title;
+  std::optional<std::string> code;
+  bool players_view = false;
+  std::optional<int32_t> date;  // a real calendar date, year*10000 + month*100 + day
+  std::optional<int32_t> time;  // hour*100 + minute, 0000 to 2359
+  std::optional<WhereFacts> where;
+  std::optional<Sky> sky;       // with a date, a time and a place
+  std::string weather;          // the keyword; empty when not given
+  std::vector<SideFacts> sides;  // the players' side first; only it in the players' view
+  std::optional<std::string> lead;      // the lead ship's name, with one
+  std::optional<ContactFacts> contact;  // with a lead ship and an enemy ship
+  std::vector<ObjectiveFacts> objectives;
+};
+
+BriefingFacts FactsOf(const ScenarioModel& model, const BriefingOptions& options);
+
+// Words shared by both forms.
+std::string_view ForceKindWords(ForceKind kind);  // "player squadron", ...
+std::string_view ForceKindKey(ForceKind kind);    // "player_squadron", ...
+std::string_view MonthName(int32_t month);        // "January" for 1
+std::string WeatherWords(std::string_view keyword);
+// "destroy 84% of the enemy"
+std::string ObjectiveWords(const ObjectiveFacts& objective);

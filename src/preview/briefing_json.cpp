@@ -1,0 +1,210 @@
+// The briefing as one JSON object for scripts, bots and the web page. Its
+// keys come in a fixed order and are always there: a value the file does
+// not give is null. Only what does not belong to this briefing is left out:
+// the share code of a file not generated in this run, and the contact's
+// name in the players' view.
+#include <cmath>
+
+#include "preview/briefing.hpp"
+#include "preview/briefing_facts.hpp"
+#include "preview/json_writer.hpp"
+#include "preview/navigation.hpp"
+#include "preview/ship_words.hpp"
+
+namespace {
+
+std::optional<std::string> Given(std::string_view text) {
+  return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+std::string Digits(int32_t value, int width) {
+  std::string digits = std::to_string(value);
+  return std::string(digits.size() < static_cast<size_t>(width) ? width - digits.size() : 0, '0') + digits;
+}
+
+std::string_view SourceKey(PlaceSource source) {
+  switch (source) {
+    case PlaceSource::Origin: return "origin";
+    case PlaceSource::LeadShip: return "lead_ship";
+    case PlaceSource::FirstShip: return "first_ship";
+  }
+  return {};
+}
+
+void WriteLight(JsonWriter* json, const std::optional<Sky>& sky) {
+  if (!sky) return json->Null();
+  json->OpenObject();
+  json->Key("kind");
+  json->String(DaylightWord(sky->light));
+  json->Key("sun_elevation");
+  json->Integer(std::lround(sky->sun_elevation));
+  json->Key("moon_illuminated");
+  json->Integer(sky->moon_illuminated);
+  json->Key("moon_waxing");
+  json->Bool(sky->moon_waxing);
+  json->CloseObject();
+}
+
+void WriteWhere(JsonWriter* json, const std::optional<WhereFacts>& where) {
+  if (!where) return json->Null();
+  json->OpenObject();
+  json->Key("sea_area");
+  json->StringOrNull(Given(where->sea_area));
+  json->Key("origin");
+  json->OpenObject();
+  json->Key("longitude");
+  json->Number(where->position.longitude);
+  json->Key("latitude");
+  json->Number(where->position.latitude);
+  json->CloseObject();
+  json->Key("source");
+  json->String(SourceKey(where->source));
+  json->Key("text");
+  json->String(DegreesAndMinutes(where->position));
+  json->CloseObject();
+}
+
+void WriteClass(JsonWriter* json, const ClassFacts& ship_class) {
+  json->OpenObject();
+  json->Key("class");
+  json->StringOrNull(Given(ship_class.label));
+  json->Key("class_id");
+  json->StringOrNull(Given(ship_class.class_id));
+  json->Key("type");
+  json->StringOrNull(Given(ship_class.type));
+  json->Key("kind");
+  json->StringOrNull(ship_class.type.empty() ? std::nullopt : Given(KindWord(ship_class.type)));
+  json->Key("count");
+  json->Integer(static_cast<int64_t>(ship_class.names.size()));
+  json->Key("names");
+  json->OpenArray();
+  for (const std::string& name : ship_class.names) json->String(std::string_view(name));
+  json->CloseArray();
+  json->CloseObject();
+}
+
+void WriteForce(JsonWriter* json, const ForceFacts& force) {
+  json->OpenObject();
+  json->Key("kind");
+  json->String(ForceKindKey(force.kind));
+  json->Key("group");
+  json->Integer(force.group);
+  json->Key("commander");
+  json->String(force.players ? "players" : "computer");
+  json->Key("nationality");
+  json->StringOrNull(force.nationality.empty() ? std::nullopt : Given(NationalityWord(force.nationality)));
+  json->Key("ships");
+  json->Integer(force.ships);
+  json->Key("speed");
+  json->IntegerOrNull(force.speed);
+  json->Key("heading");
+  json->Integer(force.heading);
+  json->Key("ships_by_class");
+  json->OpenArray();
+  for (const ClassFacts& ship_class : force.classes) WriteClass(json, ship_class);
+  json->CloseArray();
+  json->CloseObject();
+}
+
+void WriteSide(JsonWriter* json, const SideFacts& side) {
+  json->OpenObject();
+  json->Key("number");
+  json->Integer(side.number);
+  json->Key("name");
+  json->String(std::string_view(side.name));
+  json->Key("alignment");
+  json->StringOrNull(Given(side.alignment));
+  json->Key("players");
+  json->Bool(side.players);
+  json->Key("forces");
+  json->OpenArray();
+  for (const ForceFacts& force : side.forces) WriteForce(json, force);
+  json->CloseArray();
+  json->CloseObject();
+}
+
+// Always an object: "from" is null without a lead ship, the range and the
+// bearing are null without an enemy ship.
+void WriteContact(JsonWriter* json, const BriefingFacts& facts) {
+  const std::optional<ContactFacts>& contact = facts.contact;
+  json->OpenObject();
+  json->Key("from");
+  json->StringOrNull(facts.lead);
+  json->Key("range_nm");
+  contact ? json->Number(contact->range_nm, 1) : json->Null();
+  json->Key("bearing");
+  contact ? json->Integer(contact->bearing) : json->Null();
+  if (!facts.players_view) {
+    json->Key("to");
+    json->StringOrNull(contact ? contact->to : std::nullopt);
+  }
+  json->CloseObject();
+}
+
+void WriteObjective(JsonWriter* json, const ObjectiveFacts& objective) {
+  json->OpenObject();
+  json->Key("number");
+  json->Integer(objective.number);
+  json->Key("objective");
+  json->StringOrNull(Given(objective.objective));
+  json->Key("percentage");
+  json->IntegerOrNull(objective.percentage);
+  json->Key("primary");
+  json->Bool(objective.primary);
+  json->Key("text");
+  json->String(ObjectiveWords(objective));
+  json->CloseObject();
+}
+
+}  // namespace
+
+std::string BriefingJson(const ScenarioModel& model, const BriefingOptions& options) {
+  const BriefingFacts facts = FactsOf(model, options);
+  JsonWriter json;
+  json.OpenObject();
+  json.Key("file");
+  json.StringOrNull(Given(facts.file_name));
+  if (facts.code) {
+    json.Key("code");
+    json.String(std::string_view(*facts.code));
+  }
+  json.Key("title");
+  json.StringOrNull(Given(facts.title));
+  json.Key("date");
+  json.StringOrNull(facts.date ? std::optional<std::string>(Digits(*facts.date / 10000, 4) + "-" +
+                                                      Digits(*facts.date / 100 % 100, 2) + "-" +
+                                                      Digits(*facts.date % 100, 2))
+                         : std::nullopt);
+  json.Key("time");
+  json.StringOrNull(facts.time ? std::optional<std::string>(Digits(*facts.time / 100, 2) + ":" + Digits(*facts.time % 100, 2))
+                         : std::nullopt);
+  json.Key("light");
+  WriteLight(&json, facts.sky);
+  json.Key("weather");
+  if (facts.weather.empty()) {
+    json.Null();
+  } else {
+    json.OpenObject();
+    json.Key("keyword");
+    json.String(std::string_view(facts.weather));
+    json.Key("words");
+    json.String(WeatherWords(facts.weather));
+    json.CloseObject();
+  }
+  json.Key("where");
+  WriteWhere(&json, facts.where);
+  json.Key("sides");
+  json.OpenArray();
+  for (const SideFacts& side : facts.sides) WriteSide(&json, side);
+  json.CloseArray();
+  json.Key("contact");
+  WriteContact(&json, facts);
+  json.Key("objectives");
+  json.OpenArray();
+  for (const ObjectiveFacts& objective : facts.objectives) WriteObjective(&json, objective);
+  json.CloseArray();
+  json.Key("players_view");
+  json.Bool(facts.players_view);
+  json.CloseObject();
+  return json.text() + "\n";
+}
