@@ -99,12 +99,18 @@ function showMap(bytes) {
   $('map').replaceChildren(...(ok ? [document.importNode(root, true)] : []));
 }
 
+// When the first briefing and the first map stood in the page, in
+// milliseconds from the start of the navigation: the page's timing check.
+const firstShown = {};
+
 // The briefing and the map in the view chosen; the map's download follows
 // the view.
 function showView(view) {
   $('briefing').textContent = view.briefing;
+  firstShown.briefing ??= performance.now();
   map = view.map;
   showMap(map);
+  firstShown.map ??= performance.now();
   $('map-caption').textContent = viewSwitch.checked ? "Map, players' view" : 'Map';
 }
 
@@ -249,6 +255,6 @@ if (linked) {
 } else {
   generateFromForm();
 }
-// When the first scenario (or a link's message) stood in the page, for the
-// page's timing check.
+// The page has started: with its first scenario, or a bad link's message.
+window.marigenShown = firstShown;
 window.marigenReady = performance.now();

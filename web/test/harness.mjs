@@ -101,9 +101,10 @@ export function enemyNames(bytes) {
   return names;
 }
 
-// When the page at `url` had its first scenario in the DOM (the page's own
-// window.marigenReady, milliseconds from the start of the navigation), for
-// `count` loads in one tab after a first one that warms the browser up.
+// When the page at `url` had its first briefing and map in the DOM (the
+// page's own window.marigenShown, milliseconds from the start of the
+// navigation), for `count` loads in one tab after a first one that warms
+// the browser up.
 // Chromium is driven over its DevTools pipe with nothing but navigations
 // and one read after each load, so that no test machinery runs in the page
 // while it loads.
@@ -140,13 +141,13 @@ export async function measureLoads(url, count) {
     for (let load = 0; load <= count; load++) {
       await send('Page.navigate', { url: `${url}?load=${load}` }, sessionId);
       let ready;
-      for (let tries = 0; tries < 100 && typeof ready !== 'number'; tries++) {
+      for (let tries = 0; tries < 100 && ready === undefined; tries++) {
         await new Promise((resolve) => setTimeout(resolve, 50));
-        const expression = `location.search === '?load=${load}' ? window.marigenReady : undefined`;
+        const expression = `location.search === '?load=${load}' && window.marigenReady ? window.marigenShown : undefined`;
         const { result } = await send('Runtime.evaluate', { expression, returnByValue: true }, sessionId);
         ready = result.value;
       }
-      if (typeof ready !== 'number') throw new Error(`no scenario on ${url} after 5 s`);
+      if (typeof ready?.briefing !== 'number') throw new Error(`no scenario on ${url} after 5 s`);
       if (load > 0) times.push(ready);
     }
     return times;
