@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "driver/run.hpp"
@@ -18,12 +17,16 @@ namespace {
 
 std::time_t ReadClock() { return std::time(nullptr); }
 
-// What the run printed, or false when the stream would not take it (a full
-// disk, a closed pipe): a run whose output is lost has not succeeded.
-bool Print(const std::string& text, std::FILE* stream) {
-  const size_t written = std::fwrite(text.data(), 1, text.size(), stream);
-  return std::fflush(stream) == 0 && written == text.size();
-}
+// Standard output, flushed at every print: a run that could not say what
+// it did must fail before the file takes its name, not after.
+struct StandardOutput final : Console {
+  Status Print(std::string_view text) override {
+    errno = 0;
+    const size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || written != text.size()) return ErrnoStatus();
+    return {};
+  }
+};
 
 }  // namespace
 
@@ -38,14 +41,17 @@ int main(int argc, char** argv) {
   // run halfway with its temporary file left behind.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+#ifdef SIGPIPE
+  // A closed pipe on standard output is a failed print, reported as one.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+  StandardOutput output;
   RunEnvironment environment;
   environment.clock = ReadClock;
   environment.file_system = &SystemFileSystem();
-  int status = RunMarigen(argc, argv, &environment);
-  if (!Print(environment.standard_output, stdout)) {
-    environment.standard_error += std::string("marigen: standard output: ") + std::strerror(errno) + "\n";
-    if (status == EXIT_OK) status = EXIT_RUN_FAILED;
-  }
-  Print(environment.standard_error, stderr);
+  environment.console = &output;
+  const int status = RunMarigen(argc, argv, &environment);
+  std::fputs(environment.standard_error.c_str(), stderr);
+  std::fflush(stderr);
   return status;
 }

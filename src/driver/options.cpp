@@ -8,13 +8,32 @@
 
 namespace {
 
-enum : int { INIT_OPTION = 256 };
+// Long options without a letter.
+enum : int {
+  INIT_OPTION = 256,
+  CODE_OPTION,
+  REROLL_OPTION,
+  COUNT_OPTION,
+  READ_OPTION,
+  SUMMARY_OPTION,
+  MAP_OPTION,
+  JSON_OPTION,
+  PLAYERS_VIEW_OPTION,
+};
 
 constexpr char SHORT_OPTIONS[] = ":s:c:o:vhV";
 constexpr struct option LONG_OPTIONS[] = {
     {"seed", required_argument, nullptr, 's'},
     {"config", required_argument, nullptr, 'c'},
+    {"code", required_argument, nullptr, CODE_OPTION},
+    {"reroll", no_argument, nullptr, REROLL_OPTION},
+    {"count", required_argument, nullptr, COUNT_OPTION},
     {"output-dir", required_argument, nullptr, 'o'},
+    {"read", required_argument, nullptr, READ_OPTION},
+    {"summary", no_argument, nullptr, SUMMARY_OPTION},
+    {"map", no_argument, nullptr, MAP_OPTION},
+    {"json", no_argument, nullptr, JSON_OPTION},
+    {"players-view", no_argument, nullptr, PLAYERS_VIEW_OPTION},
     {"init", no_argument, nullptr, INIT_OPTION},
     {"verbose", no_argument, nullptr, 'v'},
     {"help", no_argument, nullptr, 'h'},
@@ -22,17 +41,46 @@ constexpr struct option LONG_OPTIONS[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// Plain decimal digits only: no sign, no spaces, nothing after.
-std::optional<int32_t> ParseSeed(std::string_view text) {
+// Plain decimal digits only, no sign, no spaces, nothing after, from lowest
+// to highest.
+std::optional<int32_t> ParseWholeNumber(std::string_view text, int32_t lowest, int32_t highest) {
   if (text.empty() || text.size() > 10) return std::nullopt;
   int64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  if (value > MAX_SEED) return std::nullopt;
+  if (value < lowest || value > highest) return std::nullopt;
   return static_cast<int32_t>(value);
 }
+
+std::string InvalidNumber(std::string_view what, std::string_view text, int32_t lowest, int32_t highest) {
+  return "invalid " + std::string(what) + " '" + std::string(text) + "': expected a whole number from " +
+         std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+// Options that do not go together, or that need another; the first that
+// applies is the usage error.
+struct Combination {
+  bool (*wrong)(const Options&, bool count_given);
+  const char* message;
+};
+
+constexpr Combination COMBINATIONS[] = {
+    {[](const Options& o, bool) { return o.code && o.seed; },
+     "--code cannot be used with --seed: the code holds the seed (--reroll draws a new one)"},
+    {[](const Options& o, bool) { return o.code && o.config; },
+     "--code cannot be used with --config: the code holds the settings"},
+    {[](const Options& o, bool) { return o.reroll && !o.code; }, "--reroll needs --code"},
+    {[](const Options& o, bool) { return o.read && o.seed; }, "--read cannot be used with --seed"},
+    {[](const Options& o, bool) { return o.read && o.config; }, "--read cannot be used with --config"},
+    {[](const Options& o, bool) { return o.read && o.code; }, "--read cannot be used with --code"},
+    {[](const Options& o, bool count_given) { return o.read && count_given; }, "--read cannot be used with --count"},
+    {[](const Options& o, bool) { return o.read && o.init; }, "--read cannot be used with --init"},
+    {[](const Options& o, bool) { return o.json && !o.summary && !o.read; }, "--json needs --summary or --read"},
+    {[](const Options& o, bool) { return o.players_view && !o.summary && !o.read && !o.map; },
+     "--players-view needs --summary, --read or --map"},
+};
 
 bool TakesNoArgument(int value) {
   for (const struct option& option : LONG_OPTIONS) {
@@ -72,6 +120,12 @@ std::string OptionError(int result, int unknown, std::string_view given) {
 
 }  // namespace
 
+std::string CountPastLargestSeed(std::optional<int32_t> seed, int32_t count) {
+  if (!seed || count <= 1 || int64_t{*seed} + count - 1 <= MAX_SEED) return "";
+  return "--count=" + std::to_string(count) + " from seed " + std::to_string(*seed) +
+         " passes the largest seed, " + std::to_string(MAX_SEED);
+}
+
 ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;
   Options& options = parsed.options;
@@ -79,19 +133,50 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   // word the faults ourselves so that they go where the run's messages go.
   optind = 0;
   opterr = 0;
+  bool count_given = false;
   int result;
   while ((result = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, nullptr)) != -1) {
     switch (result) {
       case 's':
-        options.seed = ParseSeed(optarg);
+        options.seed = ParseWholeNumber(optarg, 0, MAX_SEED);
         if (!options.seed) {
-          parsed.error = "invalid seed '" + std::string(optarg) + "': expected a whole number from 0 to " +
-                         std::to_string(MAX_SEED);
+          parsed.error = InvalidNumber("seed", optarg, 0, MAX_SEED);
           return parsed;
         }
         break;
       case 'c':
         options.config = optarg;
+        break;
+      case CODE_OPTION:
+        options.code = optarg;
+        break;
+      case REROLL_OPTION:
+        options.reroll = true;
+        break;
+      case COUNT_OPTION: {
+        const std::optional<int32_t> count = ParseWholeNumber(optarg, 1, MAX_COUNT);
+        if (!count) {
+          parsed.error = InvalidNumber("count", optarg, 1, MAX_COUNT);
+          return parsed;
+        }
+        options.count = *count;
+        count_given = true;
+        break;
+      }
+      case READ_OPTION:
+        options.read = optarg;
+        break;
+      case SUMMARY_OPTION:
+        options.summary = true;
+        break;
+      case MAP_OPTION:
+        options.map = true;
+        break;
+      case JSON_OPTION:
+        options.json = true;
+        break;
+      case PLAYERS_VIEW_OPTION:
+        options.players_view = true;
         break;
       case 'o':
         options.output_dir = optarg;
@@ -113,7 +198,18 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         return parsed;
     }
   }
-  if (optind < argc) parsed.error = "unexpected argument '" + std::string(argv[optind]) + "'";
+  if (optind < argc) {
+    parsed.error = "unexpected argument '" + std::string(argv[optind]) + "'";
+    return parsed;
+  }
+  if (options.help || options.version) return parsed;
+  for (const Combination& combination : COMBINATIONS) {
+    if (combination.wrong(options, count_given)) {
+      parsed.error = combination.message;
+      return parsed;
+    }
+  }
+  parsed.error = CountPastLargestSeed(options.seed, options.count);
   return parsed;
 }
 
@@ -126,13 +222,27 @@ std::string UsageText() {
          "                        clock; the number at the end of a scenario's file\n"
          "                        name, with the same settings, writes that scenario again\n"
          "  -c, --config=PATH     read the settings from PATH instead of marigen.cfg\n"
+         "      --code=CODE       write the scenario that share code CODE names (its ten\n"
+         "                        settings and its seed); no settings file is read\n"
+         "      --reroll          with --code: the code's settings, a new seed from the clock\n"
+         "      --count=N         write N scenarios (1 to 1000) with the seeds S, S+1, ...,\n"
+         "                        S+N-1, where S is the run's seed\n"
          "  -o, --output-dir=DIR  write the scenario into DIR (it must exist)\n"
+         "      --read=FILE       show the scenario in FILE instead of writing one: its\n"
+         "                        briefing, or with --map only its map, beside FILE or\n"
+         "                        in --output-dir\n"
+         "      --summary         print the briefing of each scenario written (or of the\n"
+         "                        one read)\n"
+         "      --map             also write a map of each scenario, NAME.svg beside NAME.sdf\n"
+         "      --json            print the briefing as one JSON object per line\n"
+         "      --players-view    show the enemy only as a contact report (bearing and\n"
+         "                        range), in the briefing and on the map\n"
          "      --init            write a settings file listing every setting with its\n"
-         "                        default (marigen.cfg, or the --config path) and stop;\n"
-         "                        an existing file is never overwritten\n"
-         "  -v, --verbose         print the path of the written scenario\n"
+         "                        default (marigen.cfg, or the --config path; with --code,\n"
+         "                        the code's settings) and stop; never overwrites\n"
+         "  -v, --verbose         print the path of each file written and its share code\n"
          "  -h, --help            print this help and stop\n"
          "  -V, --version         print the version and stop\n"
          "\n"
-         "Exit status: 0 when the file is written, 1 when the run failed, 2 for bad usage.\n";
+         "Exit status: 0 when the files are written, 1 when the run failed, 2 for bad usage.\n";
 }

@@ -8,10 +8,20 @@
 
 #include "seeding/seeding.hpp"
 
+inline constexpr int32_t MAX_COUNT = 1000;
+
 struct Options {
   std::optional<int32_t> seed;        // --seed: in place of the clock
   std::optional<std::string> config;  // --config: in place of marigen.cfg
+  std::optional<std::string> code;    // --code: settings and seed, as typed
+  bool reroll = false;                // --reroll: the code's settings, the clock's seed
+  int32_t count = 1;                  // --count: scenarios with consecutive seeds
   std::string output_dir;             // --output-dir: empty for the working directory
+  std::optional<std::string> read;    // --read: a scenario file to show
+  bool summary = false;
+  bool map = false;
+  bool json = false;
+  bool players_view = false;
   bool init = false;
   bool verbose = false;
   bool help = false;
@@ -23,6 +33,12 @@ struct ParsedOptions {
   std::string error;  // what is wrong with the command line; empty when nothing
 };
 
+// The options as given, and whether they go together. A share code is only
+// taken apart later, by the run.
 ParsedOptions ParseOptions(int argc, char** argv);
+
+// The usage error of a batch that would run past the largest seed; empty
+// when it stays within.
+std::string CountPastLargestSeed(std::optional<int32_t> seed, int32_t count);
 
 std::string UsageText();

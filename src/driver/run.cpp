@@ -1,16 +1,28 @@
 #include "driver/run.hpp"
 
 #include <cerrno>
+#include <optional>
 
-#include "driver/generation.hpp"
 #include "driver/options.hpp"
+#include "driver/scenario_batch.hpp"
+#include "driver/scenario_file.hpp"
+#include "driver/views.hpp"
+#include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
+#include "share/share_code.hpp"
 
 namespace {
 
-void Report(RunEnvironment* environment, const std::string& file, const std::string& reason) {
+// Far more than any settings file holds; something endless (a link to
+// /dev/zero) is read only this far.
+constexpr size_t MAX_SETTINGS_BYTES = size_t{64} << 20;
+
+constexpr char VERSION_TEXT[] = "marigen 0.77\n";
+
+int Fail(RunEnvironment* environment, const std::string& file, const std::string& reason) {
   environment->standard_error += "marigen: " + file + ": " + reason + "\n";
+  return EXIT_RUN_FAILED;
 }
 
 int BadUsage(RunEnvironment* environment, const std::string& error) {
@@ -18,18 +30,119 @@ int BadUsage(RunEnvironment* environment, const std::string& error) {
   return EXIT_BAD_USAGE;
 }
 
-std::string PathIn(const std::string& directory, const std::string& name) {
-  if (directory.empty()) return name;
-  const char last = directory.back();
-  if (last == '/' || last == '\\') return directory + name;
-  return directory + "/" + name;
+// Text from the command line, shown in a message: anything but printable
+// ASCII as \xNN, so that no byte of it can steer the terminal.
+std::string Shown(std::string_view text) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += HEX[byte >> 4];
+      shown += HEX[byte & 15];
+    }
+  }
+  return shown;
 }
 
-int WriteInitialSettings(RunEnvironment* environment, const std::string& path) {
-  const Status written = WriteNewFile(*environment->file_system, path, SettingsFileText(ScenarioSettings{}));
+// Prints text at once; a lost standard output fails the run.
+bool Print(RunEnvironment* environment, std::string_view text) {
+  if (text.empty()) return true;
+  const Status printed = environment->console->Print(text);
+  if (!printed.ok()) Fail(environment, "standard output", printed.reason);
+  return printed.ok();
+}
+
+// The settings of the run: a share code's, or a settings file's.
+struct SettingsSource {
+  ScenarioSettings settings;
+  std::optional<int32_t> seed;  // the code's, unless it is rerolled
+  std::string warning;          // for a settings file that cannot be opened
+};
+
+// Nothing when the run must stop; the reason is already worded.
+std::optional<SettingsSource> ReadSettings(const Options& options, RunEnvironment* environment, int* status) {
+  SettingsSource source;
+  if (options.code) {
+    const DecodedShareCode decoded = DecodeShareCode(*options.code);
+    if (!decoded.ok()) {
+      *status = BadUsage(environment, "invalid code '" + Shown(*options.code) + "': " + decoded.error);
+      return std::nullopt;
+    }
+    source.settings = decoded.scenario.settings;
+    if (!options.reroll) source.seed = decoded.scenario.seed;
+    return source;
+  }
+  const std::string path = options.config.value_or(std::string(SETTINGS_FILE_NAME));
+  const FileContents file = ReadWholeFile(*environment->file_system, path, MAX_SETTINGS_BYTES);
+  // A folder under the name opens but gives no bytes: as good as missing.
+  if (!file.opened || file.status.error == EISDIR) {
+    source.warning = SettingsWarning(path);
+    source.settings = SettingsFromText(std::nullopt);
+    return source;
+  }
+  if (!file.status.ok()) {
+    *status = Fail(environment, path, file.status.reason);
+    return std::nullopt;
+  }
+  source.settings = SettingsFromText(file.bytes);
+  return source;
+}
+
+int WriteInitialSettings(const Options& options, const ScenarioSettings& settings, RunEnvironment* environment) {
+  const std::string path = options.config.value_or(std::string(SETTINGS_FILE_NAME));
+  const Status written = WriteNewFile(*environment->file_system, path, SettingsFileText(settings));
   if (written.ok()) return EXIT_OK;
-  Report(environment, path, written.error == EEXIST ? "already exists; not overwritten" : written.reason);
-  return EXIT_RUN_FAILED;
+  return Fail(environment, path, written.error == EEXIST ? "already exists; not overwritten" : written.reason);
+}
+
+int32_t ClockSeed(std::time_t now) {
+  char clock_text[CLOCK_TEXT_SIZE];
+  const int32_t reading = GetSeedBasedOnTime(now, clock_text);
+  return reading < 0 ? -reading : reading;
+}
+
+// "<FILE without .sdf>.svg", or that name in --output-dir.
+std::string MapPathFor(const std::string& scenario_path, const std::string& output_dir) {
+  std::string path = scenario_path;
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".sdf") == 0) path.resize(path.size() - 4);
+  path += ".svg";
+  return output_dir.empty() ? path : PathIn(output_dir, std::string(BaseName(path)));
+}
+
+// --read: a scenario file of any origin, shown as a briefing or a map.
+int ShowScenarioFile(const Options& options, RunEnvironment* environment) {
+  FileSystem& fs = *environment->file_system;
+  const std::string& path = *options.read;
+  const FileContents file = ReadWholeFile(fs, path, MAX_SCENARIO_BYTES);
+  if (!file.status.ok()) return Fail(environment, path, file.status.reason);
+  if (file.beyond_limit) return Fail(environment, path, "larger than 64 MiB");
+  const ReadResult read = ReadScenario(file.bytes);
+  if (!read.ok()) {
+    const std::string where = read.error.line > 0 ? path + ":" + std::to_string(read.error.line) : path;
+    return Fail(environment, where, read.error.reason);
+  }
+  const std::string_view name = BaseName(path);
+  const ViewOptions view{options.json, options.players_view};
+  const std::string briefing = !options.map || options.summary ? BriefingOf(read.model, name, std::nullopt, view) : "";
+  if (!options.map) return Print(environment, briefing) ? EXIT_OK : EXIT_RUN_FAILED;
+
+  const std::string map_path = MapPathFor(path, options.output_dir);
+  RemoveStaleTemporaries(fs, DirectoryOf(map_path), environment->clock());
+  PendingFile map;
+  const Status written = PrepareFile(fs, map_path, MapOf(read.model, name, view), true, &map);
+  if (!written.ok()) return Fail(environment, map_path, written.reason);
+  if (!Print(environment, (options.verbose ? map_path + "\n" : "") + briefing)) {
+    DiscardFile(fs, &map);
+    return EXIT_RUN_FAILED;
+  }
+  const Status placed = CommitFile(fs, &map);
+  if (!placed.ok()) return Fail(environment, map_path, placed.reason);
+  fs.SyncDirectory(DirectoryOf(map_path));
+  return EXIT_OK;
 }
 
 }  // namespace
@@ -38,37 +151,33 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
   const ParsedOptions parsed = ParseOptions(argc, argv);
   if (!parsed.error.empty()) return BadUsage(environment, parsed.error);
   const Options& options = parsed.options;
-  if (options.help) {
-    environment->standard_output += UsageText();
-    return EXIT_OK;
-  }
-  if (options.version) {
-    environment->standard_output += "marigen 0.77\n";
-    return EXIT_OK;
-  }
-  const std::string settings_path = options.config.value_or(std::string(SETTINGS_FILE_NAME));
-  if (options.init) return WriteInitialSettings(environment, settings_path);
+  if (options.help) return Print(environment, UsageText()) ? EXIT_OK : EXIT_RUN_FAILED;
+  if (options.version) return Print(environment, VERSION_TEXT) ? EXIT_OK : EXIT_RUN_FAILED;
+  if (options.read) return ShowScenarioFile(options, environment);
 
-  const std::optional<std::string> settings_text = ReadSettingsFile(settings_path);
-  if (!settings_text) environment->standard_output += SettingsWarning(settings_path);
-  const ScenarioSettings settings = SettingsFromText(settings_text);
+  if (options.init && !options.code) return WriteInitialSettings(options, ScenarioSettings{}, environment);
 
-  int32_t clock_seed;
-  if (options.seed) {
-    clock_seed = *options.seed;
-  } else {
-    char clock_text[CLOCK_TEXT_SIZE];
-    const int32_t reading = GetSeedBasedOnTime(environment->clock(), clock_text);
-    clock_seed = reading < 0 ? -reading : reading;
-  }
+  int status = EXIT_OK;
+  const std::optional<SettingsSource> source = ReadSettings(options, environment, &status);
+  if (!source) return status;
+  if (options.init) return WriteInitialSettings(options, source->settings, environment);
 
-  const Scenario scenario = GenerateScenario(settings, clock_seed);
-  const std::string path = PathIn(options.output_dir, scenario.file_name);
-  const Status written = WriteFileAtomically(*environment->file_system, path, scenario.bytes);
-  if (!written.ok()) {
-    Report(environment, path, written.reason);
-    return EXIT_RUN_FAILED;
-  }
-  if (options.verbose) environment->standard_output += path + "\n";
-  return EXIT_OK;
+  // The clock is read once, after the settings, as it always was.
+  const std::time_t now = environment->clock();
+  BatchRequest request;
+  request.settings = source->settings;
+  request.first_seed = options.seed ? *options.seed : source->seed ? *source->seed : ClockSeed(now);
+  request.count = options.count;
+  const std::string past = CountPastLargestSeed(request.first_seed, request.count);
+  if (!past.empty()) return BadUsage(environment, past);
+  request.output_dir = options.output_dir;
+  request.map = options.map;
+  request.summary = options.summary;
+  request.json = options.json;
+  request.players_view = options.players_view;
+  request.verbose = options.verbose;
+
+  RemoveStaleTemporaries(*environment->file_system, options.output_dir, now);
+  if (!Print(environment, source->warning)) return EXIT_RUN_FAILED;
+  return WriteScenarios(request, environment);
 }

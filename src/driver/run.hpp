@@ -1,23 +1,32 @@
-// A whole run of the program: settings, clock, scenario, file. Lower layers
-// hand back results and reasons; only this level words messages and picks
-// the exit status.
+// A whole run of the program: settings, clock, scenarios, files. Lower
+// layers hand back results and reasons; only this level words messages and
+// picks the exit status.
 #pragma once
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
-#include "driver/scenario_file.hpp"
+#include "driver/file_system.hpp"
 
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_RUN_FAILED = 1;
 inline constexpr int EXIT_BAD_USAGE = 2;
 
+// Standard output. What a run prints must be out before the file it speaks
+// of takes its name, so each print is flushed at once.
+struct Console {
+  virtual ~Console() = default;
+  // The text in full, flushed, or the reason it is not.
+  virtual Status Print(std::string_view text) = 0;
+};
+
 // What a run reads and writes outside its own memory.
 struct RunEnvironment {
   std::time_t (*clock)() = nullptr;  // read once, after the settings
   FileSystem* file_system = nullptr;
-  std::string standard_output;       // what the run prints, in order
-  std::string standard_error;
+  Console* console = nullptr;
+  std::string standard_error;  // messages, printed by the caller at the end
 };
 
 int RunMarigen(int argc, char** argv, RunEnvironment* environment);

@@ -1,73 +1,48 @@
 #include "driver/scenario_file.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-
-#ifdef _WIN32
-#include <io.h>
-#endif
+#include <string_view>
 
 namespace {
 
-#ifndef O_BINARY
-constexpr int O_BINARY = 0;  // the bytes go out as they are: CR LF is ours
-#endif
-#ifndef O_CLOEXEC
-constexpr int O_CLOEXEC = 0;
-#endif
+constexpr int NAME_ATTEMPTS = 100;
+constexpr std::string_view TEMPORARY_PREFIX = ".marigen-";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
 
-struct PosixFileSystem final : FileSystem {
-  int CreateExclusive(const std::string& path) override {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY | O_CLOEXEC, 0666);
-  }
-  long Write(int fd, const char* data, size_t size) override {
-#ifdef _WIN32
-    return ::_write(fd, data, static_cast<unsigned>(size));
-#else
-    return ::write(fd, data, size);
-#endif
-  }
-  int Sync(int fd) override {
-#ifdef _WIN32
-    return ::_commit(fd);
-#else
-    return ::fsync(fd);
-#endif
-  }
-  int Close(int fd) override { return ::close(fd); }
-  int Rename(const std::string& from, const std::string& to) override {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    if (!error) return 0;
-    errno = error.value();
-    return -1;
-  }
-  int Remove(const std::string& path) override { return ::unlink(path.c_str()); }
-};
-
-// A failure must never read as success: a call that failed without saying
-// why still gives a reason.
-Status Failed() {
-  const int error = errno != 0 ? errno : EIO;
-  return {std::strerror(error), error};
-}
-
-// The temporary file's name beside path: hidden, unique to this process
-// and this attempt.
-std::string TemporaryPath(const std::string& path, int attempt) {
-  const size_t slash = path.find_last_of("/\\");
-  std::string temporary = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  temporary += ".marigen-";
+// The temporary file's name beside path: hidden, and unique to this
+// process and this number. Each name tried takes the next number, so that
+// the many files a batch holds prepared at once do not try each other's.
+std::string TemporaryPath(const std::string& path) {
+  static std::atomic<unsigned> next_number{0};
+  const unsigned number = next_number++;
+  std::string temporary = PathIn(DirectoryOf(path), std::string(TEMPORARY_PREFIX));
   temporary += std::to_string(::getpid());
   temporary += '-';
-  temporary += std::to_string(attempt);
-  temporary += ".tmp";
+  temporary += std::to_string(number);
+  temporary += TEMPORARY_SUFFIX;
   return temporary;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// ".marigen-<pid>-<number>.tmp" and nothing else.
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() <= TEMPORARY_PREFIX.size() + TEMPORARY_SUFFIX.size()) return false;
+  if (name.substr(0, TEMPORARY_PREFIX.size()) != TEMPORARY_PREFIX) return false;
+  if (name.substr(name.size() - TEMPORARY_SUFFIX.size()) != TEMPORARY_SUFFIX) return false;
+  const std::string_view middle =
+      name.substr(TEMPORARY_PREFIX.size(), name.size() - TEMPORARY_PREFIX.size() - TEMPORARY_SUFFIX.size());
+  const size_t dash = middle.find('-');
+  return dash != std::string_view::npos && AllDigits(middle.substr(0, dash)) && AllDigits(middle.substr(dash + 1));
 }
 
 Status WriteAll(FileSystem& fs, int fd, std::string_view bytes) {
@@ -75,59 +50,198 @@ Status WriteAll(FileSystem& fs, int fd, std::string_view bytes) {
     const long written = fs.Write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return Failed();
+      return ErrnoStatus();
     }
     if (written == 0) {
       errno = ENOSPC;
-      return Failed();
+      return ErrnoStatus();
     }
     // More than was asked for cannot be true; the file's length is unknown.
     if (static_cast<unsigned long>(written) > bytes.size()) {
       errno = EIO;
-      return Failed();
+      return ErrnoStatus();
     }
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return {};
 }
 
-// Writes, flushes and closes fd; the file is closed whatever happens.
-Status FillAndClose(FileSystem& fs, int fd, std::string_view bytes) {
+Status Fill(FileSystem& fs, int fd, std::string_view bytes, bool sync) {
   Status status = WriteAll(fs, fd, bytes);
-  if (status.ok() && fs.Sync(fd) != 0) status = Failed();
-  if (fs.Close(fd) != 0 && status.ok()) status = Failed();
+  if (status.ok() && sync && fs.Sync(fd) != 0) status = ErrnoStatus();
   return status;
 }
 
-}  // namespace
-
-FileSystem& SystemFileSystem() {
-  static PosixFileSystem system;
-  return system;
+// The refusals that mean "no unnamed files here", as opposed to a failure
+// that the named way would meet as well.
+bool UnnamedRefused(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
 }
 
-Status WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes) {
-  std::string temporary;
+Status PrepareNamed(FileSystem& fs, const std::string& path, std::string_view bytes, bool sync,
+                    PendingFile* pending) {
   int fd = -1;
   // A name already taken (by another writer of this process, a file left by
   // a run that was killed, a link someone put there) is never opened; the
   // next name is tried.
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryPath(path, attempt);
-    fd = fs.CreateExclusive(temporary);
-    if (fd < 0 && errno != EEXIST) return Failed();
+  for (int attempt = 0; attempt < NAME_ATTEMPTS && fd < 0; ++attempt) {
+    pending->temporary = TemporaryPath(path);
+    fd = fs.CreateExclusive(pending->temporary);
+    if (fd < 0 && errno != EEXIST) return ErrnoStatus();
   }
-  if (fd < 0) return Failed();
-  Status status = FillAndClose(fs, fd, bytes);
-  if (status.ok() && fs.Rename(temporary, path) != 0) status = Failed();
-  if (!status.ok()) fs.Remove(temporary);
+  if (fd < 0) return ErrnoStatus();
+  Status status = Fill(fs, fd, bytes, sync);
+  if (fs.Close(fd) != 0 && status.ok()) status = ErrnoStatus();
+  if (!status.ok()) {
+    fs.Remove(pending->temporary);
+    pending->temporary.clear();
+  }
   return status;
+}
+
+// Names the complete unnamed file. Straight under its final name when that
+// is free, so that no temporary name ever exists; else under a temporary
+// name, then renamed over what is there.
+Status CommitUnnamed(FileSystem& fs, PendingFile* pending) {
+  if (fs.NameUnnamed(pending->fd, pending->path) == 0) return {};
+  if (errno != EEXIST) return ErrnoStatus();
+  for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+    const std::string temporary = TemporaryPath(pending->path);
+    if (fs.NameUnnamed(pending->fd, temporary) != 0) {
+      if (errno == EEXIST) continue;
+      return ErrnoStatus();
+    }
+    if (fs.Rename(temporary, pending->path) == 0) return {};
+    const Status failed = ErrnoStatus();
+    fs.Remove(temporary);
+    return failed;
+  }
+  return ErrnoStatus();
+}
+
+}  // namespace
+
+std::string PathIn(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  const char last = directory.back();
+  if (last == '/' || last == '\\') return directory + name;
+  return directory + "/" + name;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return "";
+  if (slash == 0) return path.substr(0, 1);
+  return path.substr(0, slash);
+}
+
+Status PrepareFile(FileSystem& fs, const std::string& path, std::string_view bytes, bool sync, PendingFile* pending) {
+  *pending = PendingFile{};
+  pending->path = path;
+  const int fd = fs.CreateUnnamed(DirectoryOf(path));
+  if (fd < 0) {
+    if (!UnnamedRefused(errno)) return ErrnoStatus();
+    return PrepareNamed(fs, path, bytes, sync, pending);
+  }
+  const Status status = Fill(fs, fd, bytes, sync);
+  if (!status.ok()) {
+    fs.Close(fd);
+    return status;
+  }
+  pending->fd = fd;
+  pending->bytes = bytes;
+  return {};
+}
+
+Status CommitFile(FileSystem& fs, PendingFile* pending) {
+  Status status;
+  if (pending->fd >= 0) {
+    status = CommitUnnamed(fs, pending);
+    const int naming_error = status.error;
+    // The data is durable already; the descriptor only held the file.
+    fs.Close(pending->fd);
+    pending->fd = -1;
+    if (!status.ok() && (naming_error == ENOENT || naming_error == EPERM || UnnamedRefused(naming_error))) {
+      // This system gives no way to name an unnamed file: the named way,
+      // from the bytes kept for it.
+      status = PrepareNamed(fs, pending->path, pending->bytes, true, pending);
+      if (status.ok() && fs.Rename(pending->temporary, pending->path) != 0) {
+        status = ErrnoStatus();
+        fs.Remove(pending->temporary);
+      }
+    }
+  } else {
+    if (fs.Rename(pending->temporary, pending->path) != 0) {
+      status = ErrnoStatus();
+      fs.Remove(pending->temporary);
+    }
+  }
+  pending->temporary.clear();
+  pending->bytes.clear();
+  return status;
+}
+
+void DiscardFile(FileSystem& fs, PendingFile* pending) {
+  if (pending->fd >= 0) fs.Close(pending->fd);
+  if (!pending->temporary.empty()) fs.Remove(pending->temporary);
+  *pending = PendingFile{};
+}
+
+Status WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes) {
+  PendingFile pending;
+  const Status prepared = PrepareFile(fs, path, bytes, true, &pending);
+  if (!prepared.ok()) return prepared;
+  const Status committed = CommitFile(fs, &pending);
+  // The file is complete under its name whatever the folder says now.
+  if (committed.ok()) fs.SyncDirectory(DirectoryOf(path));
+  return committed;
 }
 
 Status WriteNewFile(FileSystem& fs, const std::string& path, std::string_view bytes) {
   const int fd = fs.CreateExclusive(path);
-  if (fd < 0) return Failed();
-  Status status = FillAndClose(fs, fd, bytes);
+  if (fd < 0) return ErrnoStatus();
+  Status status = Fill(fs, fd, bytes, true);
+  if (fs.Close(fd) != 0 && status.ok()) status = ErrnoStatus();
   if (!status.ok()) fs.Remove(path);
   return status;
+}
+
+void RemoveStaleTemporaries(FileSystem& fs, const std::string& directory, std::time_t now) {
+  for (const std::string& name : fs.List(directory)) {
+    if (!IsTemporaryName(name)) continue;
+    const std::string path = PathIn(directory, name);
+    std::time_t modified = 0;
+    if (fs.ModifiedAt(path, &modified) != 0) continue;
+    if (now - modified > STALE_TEMPORARY_SECONDS) fs.Remove(path);
+  }
+}
+
+FileContents ReadWholeFile(FileSystem& fs, const std::string& path, size_t limit) {
+  FileContents contents;
+  const int fd = fs.OpenForReading(path);
+  if (fd < 0) {
+    contents.status = ErrnoStatus();
+    return contents;
+  }
+  contents.opened = true;
+  char chunk[65536];
+  for (;;) {
+    const long got = fs.Read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      contents.status = ErrnoStatus();
+      break;
+    }
+    if (got == 0) break;
+    contents.bytes.append(chunk, static_cast<size_t>(got));
+    // Only something endless (a link to /dev/zero) or far too large gets
+    // here; it must not use up the memory.
+    if (contents.bytes.size() > limit) {
+      contents.bytes.resize(limit);
+      contents.beyond_limit = true;
+      break;
+    }
+  }
+  fs.Close(fd);
+  return contents;
 }

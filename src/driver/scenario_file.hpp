@@ -1,41 +1,65 @@
-// Putting the scenario on disk so that a file under its name is always a
-// complete scenario: written to a fresh temporary file beside it, then
-// renamed over the final name.
+// Putting files on disk so that a file under its final name is always
+// complete: each is written where nobody sees it (an unnamed file where the
+// system offers one, else a hidden temporary file beside it), made durable,
+// and only then put under its name, replacing what was there. Preparing and
+// putting in place are separate steps, so that a run can do everything that
+// may fail before the first file takes its name.
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <string>
 #include <string_view>
 
-// Empty when the operation succeeded; otherwise the reason, for the message.
-struct Status {
-  std::string reason;
-  int error = 0;  // the system's error number behind the reason
-  bool ok() const { return reason.empty(); }
+#include "driver/file_system.hpp"
+
+// A file written in full but not under its final name yet.
+struct PendingFile {
+  std::string path;       // the final name
+  int fd = -1;            // the unnamed file, open until it is named
+  std::string temporary;  // or the hidden temporary file, closed
+  std::string bytes;      // kept while unnamed, in case it cannot be named
 };
 
-// What writing a file needs of the system, so that tests can make any step
-// fail. Each call returns the system's result and leaves errno set on
-// failure, as the POSIX calls do.
-struct FileSystem {
-  virtual ~FileSystem() = default;
-  // Creates path, failing if anything (a file, a link) is there already.
-  virtual int CreateExclusive(const std::string& path) = 0;
-  virtual long Write(int fd, const char* data, size_t size) = 0;
-  virtual int Sync(int fd) = 0;
-  virtual int Close(int fd) = 0;
-  // Replaces to (a file or a link, never what a link points to) by from.
-  virtual int Rename(const std::string& from, const std::string& to) = 0;
-  virtual int Remove(const std::string& path) = 0;
-};
+// Writes bytes for path into a file nobody sees yet; with sync, durable. On
+// failure nothing is left behind.
+Status PrepareFile(FileSystem& fs, const std::string& path, std::string_view bytes, bool sync, PendingFile* pending);
 
-// The machine's own file system.
-FileSystem& SystemFileSystem();
+// Puts a prepared file under its final name, replacing a file or link there
+// (never what a link points to). On failure the prepared file is gone and
+// whatever was under the name stays as it was.
+Status CommitFile(FileSystem& fs, PendingFile* pending);
 
-// Writes bytes to path atomically. On failure nothing new is left at path,
-// a file that was there stays as it was, and no temporary file remains.
+// Drops a prepared file; nothing of it remains.
+void DiscardFile(FileSystem& fs, PendingFile* pending);
+
+// Prepare, durably, and commit: on failure nothing new is left at path and a
+// file that was there stays as it was.
 Status WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes);
 
 // Creates path only if nothing is there; for files that must never replace
 // a user's own.
 Status WriteNewFile(FileSystem& fs, const std::string& path, std::string_view bytes);
+
+// name in directory ("" for the working directory), with one separator.
+std::string PathIn(const std::string& directory, const std::string& name);
+
+// The folder that holds path ("" for the working directory).
+std::string DirectoryOf(const std::string& path);
+
+// A run that is killed while its file has a hidden temporary name leaves it
+// behind; any later run in the folder removes such files, of this program's
+// own pattern only, once they are older than a minute (no run is still
+// writing them then).
+inline constexpr std::time_t STALE_TEMPORARY_SECONDS = 60;
+void RemoveStaleTemporaries(FileSystem& fs, const std::string& directory, std::time_t now);
+
+// A whole file, read through the seam.
+struct FileContents {
+  bool opened = false;
+  bool beyond_limit = false;  // there was more than the limit; bytes holds the limit
+  std::string bytes;
+  Status status;  // a failure to open or to read
+};
+
+FileContents ReadWholeFile(FileSystem& fs, const std::string& path, size_t limit);

@@ -24,21 +24,6 @@ constexpr KindNames FORCE_KINDS[] = {
     {ForceKind::Escort, "escort", "escort"},
 };
 
-constexpr std::string_view MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
-                                       "July",    "August",   "September", "October", "November", "December"};
-
-struct Weather {
-  std::string_view keyword;
-  std::string_view words;
-};
-
-constexpr Weather WEATHER[] = {
-    {"CLEAR", "clear"},       {"HIGH_CLOUDS", "high clouds"},
-    {"PARTIAL", "partly cloudy"}, {"OVERCAST_RAINY", "overcast with rain"},
-    {"OVERCAST", "overcast"}, {"SQUALLS", "squalls"},
-    {"FOGGY", "fog"},         {"STORM", "storm"},
-};
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A keyword in words: lower case, "_" as a space.
@@ -166,15 +151,6 @@ std::string_view ForceKindKey(ForceKind kind) {
     if (names.kind == kind) return names.key;
   }
   return {};
-}
-
-std::string_view MonthName(int32_t month) { return month >= 1 && month <= 12 ? MONTHS[month - 1] : ""; }
-
-std::string WeatherWords(std::string_view keyword) {
-  for (const Weather& weather : WEATHER) {
-    if (weather.keyword == keyword) return std::string(weather.words);
-  }
-  return KeywordWords(keyword);
 }
 
 std::string ObjectiveWords(const ObjectiveFacts& objective) {

@@ -11,6 +11,7 @@
 
 #include "preview/briefing.hpp"
 #include "preview/forces.hpp"
+#include "preview/scenario_words.hpp"
 #include "preview/sky.hpp"
 #include "scenario_types.hpp"
 
@@ -85,7 +86,5 @@ BriefingFacts FactsOf(const ScenarioModel& model, const BriefingOptions& options
 // Words shared by both forms.
 std::string_view ForceKindWords(ForceKind kind);  // "player squadron", ...
 std::string_view ForceKindKey(ForceKind kind);    // "player_squadron", ...
-std::string_view MonthName(int32_t month);        // "January" for 1
-std::string WeatherWords(std::string_view keyword);
 // "destroy 84% of the enemy"
 std::string ObjectiveWords(const ObjectiveFacts& objective);

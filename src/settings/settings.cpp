@@ -1,6 +1,6 @@
 #include "settings/settings.hpp"
 
-#include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -12,9 +12,6 @@ constexpr size_t PIECE_SIZE = 212;
 // Far outside every accepted range, so a value whose digits leave 32 bits
 // takes its key's fallback.
 constexpr int64_t OUT_OF_RANGE = int64_t{1} << 40;
-
-// Far more than any settings file holds.
-constexpr size_t MAX_SETTINGS_SIZE = size_t{64} << 20;
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -97,26 +94,6 @@ ScenarioSettings SettingsFromText(std::optional<std::string_view> text) {
   if (settings.SIZE_WARSHIPS > 0) settings.SIZE_CARGO = 0;
   if (settings.SIZE_CARGO == 0 && settings.SIZE_WARSHIPS == 0) settings.SIZE_WARSHIPS = 1;
   return settings;
-}
-
-std::optional<std::string> ReadSettingsFile(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return std::nullopt;
-  std::string text;
-  char chunk[65536];
-  size_t got;
-  // A read error ends the reading; what was read before it stays in force.
-  // So does the size limit, which only something endless (a link to
-  // /dev/zero) reaches, and which keeps it from using up the memory.
-  while (text.size() < MAX_SETTINGS_SIZE && (got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
-    text.append(chunk, got);
-  }
-  // Something that opens but gives not a byte, such as a directory, is no
-  // settings file at all: the user is warned as for a missing one.
-  const bool unreadable = std::ferror(in) != 0 && text.empty();
-  std::fclose(in);
-  if (unreadable) return std::nullopt;
-  return text;
 }
 
 std::string SettingsWarning(std::string_view path) {

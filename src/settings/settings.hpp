@@ -42,9 +42,6 @@ inline constexpr SettingRule SETTING_RULES[] = {
 // reconciled. No text (std::nullopt) gives the defaults.
 ScenarioSettings SettingsFromText(std::optional<std::string_view> text);
 
-// Reads `path` whole. std::nullopt when it cannot be opened or read.
-std::optional<std::string> ReadSettingsFile(const std::string& path);
-
 // The console warning for a settings file that cannot be opened.
 std::string SettingsWarning(std::string_view path);
 

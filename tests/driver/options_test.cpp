@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cctype>
 #include <cstring>
 #include <regex>
 
 #include "driver/generation.hpp"
 #include "driver/options.hpp"
 #include "settings/settings.hpp"
+#include "share/share_code.hpp"
 #include "support/process.hpp"
 
 namespace {
@@ -56,7 +58,8 @@ TEST(Options, SeedConfigAndOutputDirTogether) {
   EXPECT_EQ(result.status, 0);
   const Scenario expected = GenerateScenarioFromText(CONVOY_SETTINGS, 764041);
   EXPECT_EQ(expected.file_name, "(co-op) [4][3](C){P}-764041.sdf");
-  EXPECT_EQ(result.standard_output, (output_dir.path() / expected.file_name).string() + "\n");
+  EXPECT_EQ(result.standard_output, (output_dir.path() / expected.file_name).string() + "\ncode: " +
+                                        EncodeShareCode({SettingsFromText(CONVOY_SETTINGS), 764041}) + "\n");
   EXPECT_TRUE(FilesIn(work_dir.path()).empty());
   ASSERT_EQ(FilesIn(output_dir.path()), std::vector<std::string>{expected.file_name});
   EXPECT_EQ(ReadFile(output_dir.path() / expected.file_name), expected.bytes);
@@ -100,13 +103,21 @@ TEST(Options, InitNeverOverwrites) {
   EXPECT_EQ(ReadFile(dir.path() / "mine.cfg"), "#define N_PLAYERS 2\n");
 }
 
-TEST(Options, LostStandardOutputFailsTheRun) {
-  // The scenario is in place, but the path the user asked to see is lost.
-  TempDir dir;
-  const auto result = RunMarigenBinary(dir.path(), {"--seed=5", "--verbose"}, "/dev/full");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.standard_error, std::string("marigen: standard output: ") + std::strerror(ENOSPC) + "\n");
-  EXPECT_EQ(FilesIn(dir.path()).size(), 1u);
+TEST(Options, LostStandardOutputFailsTheRunAndKeepsTheEarlierFile) {
+  // What the user asked to see is printed before the scenario takes its
+  // name; when it cannot be, the folder stays as it was.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--seed=15102030"}, std::vector<std::string>{"--seed=15102030", "--verbose"}}) {
+    TempDir dir;
+    const std::string name = "(co-op) [4][3](TG){A}-15102030.sdf";
+    if (arguments.size() == 2) WriteFile(dir.path() / "marigen.cfg", "");
+    WriteFile(dir.path() / name, "an earlier scenario\r\n");
+    const auto result = RunMarigenBinary(dir.path(), arguments, "/dev/full");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standard_error, std::string("marigen: standard output: ") + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(ReadFile(dir.path() / name), "an earlier scenario\r\n");
+    EXPECT_EQ(FilesIn(dir.path()).size(), arguments.size());
+  }
 }
 
 TEST(Options, HelpAndVersionWriteNothing) {
@@ -139,6 +150,23 @@ TEST(Options, UsageErrorsWriteNothingAndExitTwo) {
       {{"-s", "99999999999999999999"},
        "invalid seed '99999999999999999999': expected a whole number from 0 to 2146663353"},
       {{"-s", ""}, "invalid seed '': expected a whole number from 0 to 2146663353"},
+      {{"--code=1031-6XGE-TAKV", "--seed=1"},
+       "--code cannot be used with --seed: the code holds the seed (--reroll draws a new one)"},
+      {{"--code=1031-6XGE-TAKV", "-c", "a.cfg"}, "--code cannot be used with --config: the code holds the settings"},
+      {{"--reroll"}, "--reroll needs --code"},
+      {{"--read=a.sdf", "-s", "1"}, "--read cannot be used with --seed"},
+      {{"--read=a.sdf", "--code=1031-6XGE-TAKV"}, "--read cannot be used with --code"},
+      {{"--read=a.sdf", "--count=1"}, "--read cannot be used with --count"},
+      {{"--json"}, "--json needs --summary or --read"},
+      {{"--players-view"}, "--players-view needs --summary, --read or --map"},
+      {{"--count=0"}, "invalid count '0': expected a whole number from 1 to 1000"},
+      {{"--count=1001"}, "invalid count '1001': expected a whole number from 1 to 1000"},
+      {{"--count=2", "--seed=2146663353"}, "--count=2 from seed 2146663353 passes the largest seed, 2146663353"},
+      {{"--code=1DFT-Q0S7-FZZ3", "--count=2"}, "--count=2 from seed 2146663353 passes the largest seed, 2146663353"},
+      {{"--code=1031-6XGE-TAKW"},
+       "invalid code '1031-6XGE-TAKW': the check symbol does not match: a symbol is mistyped"},
+      {{"--code=\x1b[2J1031"}, "invalid code '\\x1B[2J1031': '\\x1B' is not a code symbol"},
+      {{"--code="}, "invalid code '': 12 symbols expected, 0 given"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -148,6 +176,49 @@ TEST(Options, UsageErrorsWriteNothingAndExitTwo) {
     EXPECT_EQ(result.standard_error, "marigen: " + c.message + "\nTry 'marigen --help' for more information.\n");
     EXPECT_TRUE(FilesIn(dir.path()).empty()) << c.message;
   }
+}
+
+// A code names the same scenario as its settings in a file and its seed:
+// no settings file is read, and the code is printed in its own form
+// whichever way it was typed.
+TEST(Options, CodeWritesWhatItsSettingsAndSeedWrite) {
+  const std::string settings_texts[] = {
+      "",
+      "#define N_PLAYERS 1\n#define N_SPP 1\n#define SIZE_ESCORT 0\n#define SIZE_AID 0\n",
+      "#define N_PLAYERS 8\n#define N_SPP 8\n#define SIZE_WARSHIPS 3\n#define SIZE_ESCORT 3\n#define SIZE_AID 3\n"
+      "#define ENEMY_DIST 3\n",
+      CONVOY_SETTINGS,
+      "#define REGION 2\n#define TIME 2\n#define SAME_CLASS 0\n#define ENEMY_DIST 2\n",
+  };
+  const int32_t seeds[] = {0, 764041, 15102030, 31225858, 2146663353};
+  for (size_t i = 0; i < std::size(settings_texts); ++i) {
+    const ScenarioSettings settings = SettingsFromText(settings_texts[i]);
+    const int32_t seed = seeds[i];
+    const std::string code = EncodeShareCode({settings, seed});
+    SCOPED_TRACE(code);
+    TempDir by_code, by_config;
+    WriteFile(by_code.path() / "marigen.cfg", "#define N_PLAYERS 3\n");  // never read
+    std::string typed = code;
+    for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto coded = RunMarigenBinary(by_code.path(), {"--code", typed, "--verbose"});
+    WriteFile(by_config.path() / "friend.cfg", SettingsFileText(settings));
+    const auto configured = RunMarigenBinary(by_config.path(), {"-c", "friend.cfg", "-s", std::to_string(seed)});
+
+    const Scenario expected = GenerateScenario(settings, seed);
+    EXPECT_EQ(coded.status, 0);
+    EXPECT_EQ(coded.standard_output, expected.file_name + "\ncode: " + code + "\n");
+    EXPECT_EQ(configured.status, 0);
+    EXPECT_EQ(ReadFile(by_code.path() / expected.file_name), expected.bytes);
+    EXPECT_EQ(ReadFile(by_config.path() / expected.file_name), expected.bytes);
+  }
+}
+
+TEST(Options, InitWithACodeWritesTheCodesSettings) {
+  TempDir dir;
+  const ScenarioSettings settings = SettingsFromText(CONVOY_SETTINGS);
+  const auto result = RunMarigenBinary(dir.path(), {"--init", "--code", EncodeShareCode({settings, 42})});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(ReadFile(dir.path() / "marigen.cfg"), SettingsFileText(settings));
 }
 
 TEST(Options, SeedRangeEnds) {

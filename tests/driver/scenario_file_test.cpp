@@ -1,6 +1,8 @@
 // Putting the scenario on disk: whatever fails, a file under the final name
 // is either the complete new scenario or exactly what was there before, and
-// no temporary file stays behind.
+// no temporary file stays behind. Every case runs both ways a file is
+// prepared: unnamed where the system offers it, and the hidden temporary
+// file where it does not.
 #include "driver/scenario_file.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,11 +21,13 @@
 #include <vector>
 
 #include "driver/generation.hpp"
+#include "support/faulty_file_system.hpp"
 #include "support/process.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::FaultyFileSystem;
 using test_support::FilesIn;
 using test_support::ReadFile;
 using test_support::RunMarigenBinary;
@@ -32,61 +38,17 @@ const std::string EARLIER = "an earlier scenario of the same name\r\n";
 
 std::string SomeScenario() { return GenerateScenarioFromText(std::nullopt, 4711).bytes; }
 
-// The machine's file system with one step made to fail. Writes go through
-// in pieces of at most write_piece bytes; once write_budget bytes are
-// written, the next write fails with write_errno (or makes no progress when
-// write_errno is 0).
-struct FaultyFileSystem final : FileSystem {
-  FileSystem& real = SystemFileSystem();
-  size_t write_piece = SIZE_MAX;
-  size_t write_budget = SIZE_MAX;
-  int write_errno = 0;
-  int interrupted_writes = 0;  // the first writes that fail with EINTR
-  int sync_errno = 0;
-  int close_errno = 0;
-  int rename_errno = 0;
-  size_t written = 0;
-
-  int CreateExclusive(const std::string& path) override { return real.CreateExclusive(path); }
-  long Write(int fd, const char* data, size_t size) override {
-    if (interrupted_writes > 0) {
-      --interrupted_writes;
-      errno = EINTR;
-      return -1;
-    }
-    if (written >= write_budget) {
-      if (write_errno == 0) return 0;
-      errno = write_errno;
-      return -1;
-    }
-    const long done = real.Write(fd, data, std::min({size, write_piece, write_budget - written}));
-    if (done > 0) written += static_cast<size_t>(done);
-    return done;
-  }
-  int Sync(int fd) override {
-    if (sync_errno == 0) return real.Sync(fd);
-    errno = sync_errno;
-    return -1;
-  }
-  int Close(int fd) override {
-    // The descriptor is gone either way, as with a real failing close.
-    const int result = real.Close(fd);
-    if (close_errno == 0) return result;
-    errno = close_errno;
-    return -1;
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    if (rename_errno == 0) return real.Rename(from, to);
-    errno = rename_errno;
-    return -1;
-  }
-  int Remove(const std::string& path) override { return real.Remove(path); }
-};
+// The two ways a file is prepared, by whether unnamed files are refused.
+const struct Way {
+  const char* name;
+  bool unnamed_refused;
+} WAYS[] = {{"unnamed", false}, {"temporary file", true}};
 
 struct FailureCase {
   const char* name;
   void (*inject)(FaultyFileSystem*);
   int reason;  // the errno whose text the failure must carry
+  bool named_only = false;  // an unnamed file is closed only once it is in place
 };
 
 const FailureCase FAILURES[] = {
@@ -97,20 +59,24 @@ const FailureCase FAILURES[] = {
      ENOSPC},
     {"a write makes no progress", [](FaultyFileSystem* f) { f->write_budget = 100; }, ENOSPC},
     {"the flush fails", [](FaultyFileSystem* f) { f->sync_errno = EIO; }, EIO},
-    {"the close fails", [](FaultyFileSystem* f) { f->close_errno = EDQUOT; }, EDQUOT},
-    {"the rename fails", [](FaultyFileSystem* f) { f->rename_errno = EACCES; }, EACCES},
+    {"the close fails", [](FaultyFileSystem* f) { f->close_errno = EDQUOT; }, EDQUOT, true},
+    {"naming it fails", [](FaultyFileSystem* f) { f->name_errno = EACCES, f->rename_errno = EACCES; }, EACCES},
 };
 
 TEST(ScenarioFile, EveryFailingStepLeavesTheDirectoryAsItWas) {
   const std::string bytes = SomeScenario();
+  for (const Way& way : WAYS) {
   for (const FailureCase& failure : FAILURES) {
+    if (failure.named_only && !way.unnamed_refused) continue;
     for (const bool earlier_file : {false, true}) {
-      SCOPED_TRACE(std::string(failure.name) + (earlier_file ? ", over an earlier file" : ", in an empty directory"));
+      SCOPED_TRACE(std::string(way.name) + ": " + failure.name +
+                   (earlier_file ? ", over an earlier file" : ", in an empty directory"));
       TempDir dir;
       const fs::path target = dir.path() / "(co-op) [4][3](TG){A}-4711.sdf";
       if (earlier_file) WriteFile(target, EARLIER);
       const std::vector<std::string> before = FilesIn(dir.path());
       FaultyFileSystem faulty;
+      faulty.unnamed_refused = way.unnamed_refused;
       failure.inject(&faulty);
 
       const Status status = WriteFileAtomically(faulty, target.string(), bytes);
@@ -123,6 +89,7 @@ TEST(ScenarioFile, EveryFailingStepLeavesTheDirectoryAsItWas) {
       }
     }
   }
+  }
 }
 
 TEST(ScenarioFile, ShortAndInterruptedWritesStillGiveTheWholeFile) {
@@ -132,41 +99,53 @@ TEST(ScenarioFile, ShortAndInterruptedWritesStillGiveTheWholeFile) {
     size_t piece;
     int interrupted;
   } const cases[] = {{"seven bytes a write", 7, 0}, {"interrupted twice", SIZE_MAX, 2}, {"both", 4096, 3}};
+  for (const Way& way : WAYS) {
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(way.name) + ": " + c.name);
     TempDir dir;
     const fs::path target = dir.path() / "scenario.sdf";
     WriteFile(target, EARLIER);
     FaultyFileSystem faulty;
+    faulty.unnamed_refused = way.unnamed_refused;
     faulty.write_piece = c.piece;
     faulty.interrupted_writes = c.interrupted;
     ASSERT_TRUE(WriteFileAtomically(faulty, target.string(), bytes).ok());
     EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"scenario.sdf"});
     EXPECT_EQ(ReadFile(target), bytes);
   }
+  }
 }
 
 // The system's own refusals, the kind that stop root as well.
 TEST(ScenarioFile, ADirectoryThatCannotHoldTheFileIsReportedAndLeftAlone) {
+  for (const Way& way : WAYS) {
+  SCOPED_TRACE(way.name);
+  FaultyFileSystem system;
+  system.unnamed_refused = way.unnamed_refused;
   TempDir dir;
   WriteFile(dir.path() / "plain", "not a directory");
-  Status status = WriteFileAtomically(SystemFileSystem(), (dir.path() / "plain" / "x.sdf").string(), "bytes");
+  Status status = WriteFileAtomically(system, (dir.path() / "plain" / "x.sdf").string(), "bytes");
   EXPECT_EQ(status.reason, std::strerror(ENOTDIR));
-  status = WriteFileAtomically(SystemFileSystem(), (dir.path() / "missing" / "x.sdf").string(), "bytes");
+  status = WriteFileAtomically(system, (dir.path() / "missing" / "x.sdf").string(), "bytes");
   EXPECT_EQ(status.reason, std::strerror(ENOENT));
 
   // A directory standing under the final name is not replaced.
   fs::create_directory(dir.path() / "x.sdf");
   WriteFile(dir.path() / "x.sdf" / "inside", EARLIER);
-  status = WriteFileAtomically(SystemFileSystem(), (dir.path() / "x.sdf").string(), "bytes");
+  status = WriteFileAtomically(system, (dir.path() / "x.sdf").string(), "bytes");
   EXPECT_EQ(status.reason, std::strerror(EISDIR));
 
   EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"plain", "x.sdf"}));
   EXPECT_EQ(ReadFile(dir.path() / "plain"), "not a directory");
   EXPECT_EQ(ReadFile(dir.path() / "x.sdf" / "inside"), EARLIER);
+  }
 }
 
 TEST(ScenarioFile, ALinkUnderTheFinalNameIsReplacedNotWrittenThrough) {
+  for (const Way& way : WAYS) {
+  SCOPED_TRACE(way.name);
+  FaultyFileSystem system;
+  system.unnamed_refused = way.unnamed_refused;
   TempDir dir, elsewhere;
   const fs::path victim = elsewhere.path() / "victim";
   WriteFile(victim, EARLIER);
@@ -176,13 +155,14 @@ TEST(ScenarioFile, ALinkUnderTheFinalNameIsReplacedNotWrittenThrough) {
   for (const char* name : {"linked.sdf", "dangling.sdf"}) {
     SCOPED_TRACE(name);
     const fs::path target = dir.path() / name;
-    ASSERT_TRUE(WriteFileAtomically(SystemFileSystem(), target.string(), "new scenario\r\n").ok());
+    ASSERT_TRUE(WriteFileAtomically(system, target.string(), "new scenario\r\n").ok());
     EXPECT_FALSE(fs::is_symlink(target));
     EXPECT_EQ(ReadFile(target), "new scenario\r\n");
   }
   EXPECT_EQ(ReadFile(victim), EARLIER);
   EXPECT_EQ(FilesIn(elsewhere.path()), std::vector<std::string>{"victim"});
   EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"dangling.sdf", "linked.sdf"}));
+  }
 }
 
 // Each writer's file is one repeated letter, large enough for the writes to
@@ -197,16 +177,23 @@ void ExpectOneWritersFile(const fs::path& dir, const fs::path& target, int write
   EXPECT_TRUE(whole) << "a file of " << left.size() << " bytes that is no writer's";
 }
 
+// One writer's own view of the system, so that writers share no state.
+bool WriteAs(const Way& way, const fs::path& target, int writer) {
+  FaultyFileSystem system;
+  system.unnamed_refused = way.unnamed_refused;
+  return WriteFileAtomically(system, target.string(), WriterBytes(writer)).ok();
+}
+
 TEST(ScenarioFile, ConcurrentWritersLeaveOneCompleteFile) {
   constexpr int WRITERS = 8;
+  for (const Way& way : WAYS) {
+  SCOPED_TRACE(way.name);
   for (int round = 0; round < 5; ++round) {
     TempDir dir;
     const fs::path target = dir.path() / "same name.sdf";
     std::vector<std::thread> threads;
     for (int writer = 0; writer < WRITERS; ++writer) {
-      threads.emplace_back([&, writer] {
-        EXPECT_TRUE(WriteFileAtomically(SystemFileSystem(), target.string(), WriterBytes(writer)).ok());
-      });
+      threads.emplace_back([&, writer] { EXPECT_TRUE(WriteAs(way, target, writer)); });
     }
     for (std::thread& thread : threads) thread.join();
     ExpectOneWritersFile(dir.path(), target, WRITERS);
@@ -217,7 +204,7 @@ TEST(ScenarioFile, ConcurrentWritersLeaveOneCompleteFile) {
     std::vector<pid_t> children;
     for (int writer = 0; writer < WRITERS; ++writer) {
       const pid_t child = ::fork();
-      if (child == 0) ::_exit(WriteFileAtomically(SystemFileSystem(), target.string(), WriterBytes(writer)).ok() ? 0 : 1);
+      if (child == 0) ::_exit(WriteAs(way, target, writer) ? 0 : 1);
       children.push_back(child);
     }
     for (const pid_t child : children) {
@@ -227,6 +214,93 @@ TEST(ScenarioFile, ConcurrentWritersLeaveOneCompleteFile) {
     }
     ExpectOneWritersFile(dir.path(), target, WRITERS);
   }
+  }
+}
+
+bool IsTemporary(const std::string& name) { return name.rfind(".marigen-", 0) == 0; }
+
+// A run killed at any step (a crash, a power cut, a closed console) leaves
+// either the earlier file or the new one under the name. An unnamed file
+// leaves nothing else, but for the instant between a temporary name and the
+// rename when it replaces a file; the next run removes what is left once it
+// is stale.
+TEST(ScenarioFile, AWriteKilledAtAnyStepLeavesNoTemporaryFileForLong) {
+  const std::string bytes = SomeScenario();
+  for (const Way& way : WAYS) {
+    for (const bool earlier_file : {false, true}) {
+      int left_behind = 0;
+      bool finished = false;
+      for (int step = 0; !finished; ++step) {
+        SCOPED_TRACE(std::string(way.name) + (earlier_file ? ", over an earlier file" : "") + ", killed at call " +
+                     std::to_string(step));
+        ASSERT_LT(step, 100);
+        TempDir dir;
+        const fs::path target = dir.path() / "scenario.sdf";
+        if (earlier_file) WriteFile(target, EARLIER);
+        const pid_t child = ::fork();
+        if (child == 0) {
+          FaultyFileSystem system;
+          system.unnamed_refused = way.unnamed_refused;
+          system.kill_at_call = step;
+          ::_exit(WriteFileAtomically(system, target.string(), bytes).ok() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        finished = WEXITSTATUS(status) == 0;
+
+        std::vector<std::string> names = FilesIn(dir.path());
+        const auto temporaries = std::count_if(names.begin(), names.end(), IsTemporary);
+        left_behind += temporaries > 0;
+        if (!way.unnamed_refused && !earlier_file) {
+          EXPECT_EQ(temporaries, 0);
+        }
+        const std::string left = fs::exists(target) ? ReadFile(target) : "";
+        EXPECT_TRUE(left == bytes || left == (earlier_file ? EARLIER : "")) << left.size() << " bytes";
+
+        RemoveStaleTemporaries(SystemFileSystem(), dir.path().string(), std::time(nullptr) + 2 * 60);
+        names = FilesIn(dir.path());
+        EXPECT_EQ(std::count_if(names.begin(), names.end(), IsTemporary), 0);
+      }
+      if (!way.unnamed_refused) {
+        EXPECT_LE(left_behind, earlier_file ? 1 : 0) << way.name;
+      }
+    }
+  }
+}
+
+TEST(ScenarioFile, OnlyStaleTemporaryFilesOfOurOwnPatternAreRemoved) {
+  TempDir dir;
+  const auto now = fs::file_time_type::clock::now();
+  struct {
+    const char* name;
+    std::chrono::seconds age;
+    bool removed;
+  } const files[] = {
+      {".marigen-4242-0.tmp", std::chrono::seconds(61 + 5), true},
+      {".marigen-4242-1.tmp", std::chrono::seconds(3600), true},
+      {".marigen-4243-0.tmp", std::chrono::seconds(10), false},  // another run's, still being written
+      {".marigen-x-0.tmp", std::chrono::seconds(3600), false},
+      {".marigen-4242-0.tmp.bak", std::chrono::seconds(3600), false},
+      {"marigen-4242-0.tmp", std::chrono::seconds(3600), false},
+      {"(co-op) [4][3](TG){A}-4711.sdf", std::chrono::seconds(3600), false},
+  };
+  for (const auto& file : files) {
+    WriteFile(dir.path() / file.name, "x");
+    fs::last_write_time(dir.path() / file.name, now - file.age);
+  }
+  // A folder or a link of the pattern is not a file this program left.
+  fs::create_directory(dir.path() / ".marigen-1-0.tmp");
+  fs::create_symlink(dir.path() / "nowhere", dir.path() / ".marigen-1-1.tmp");
+
+  RemoveStaleTemporaries(SystemFileSystem(), dir.path().string(), std::time(nullptr));
+
+  const std::vector<std::string> left = FilesIn(dir.path());
+  for (const auto& file : files) {
+    EXPECT_EQ(std::find(left.begin(), left.end(), file.name) == left.end(), file.removed) << file.name;
+  }
+  EXPECT_TRUE(fs::is_directory(dir.path() / ".marigen-1-0.tmp"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / ".marigen-1-1.tmp"));
 }
 
 TEST(ScenarioFile, NewFileNeverReplacesWhatIsThere) {

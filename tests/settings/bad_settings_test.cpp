@@ -96,7 +96,6 @@ TEST(BadSettings, EachFileEndsInTheScenarioOfWhatCanBeReadFromIt) {
 TEST(BadSettings, ADirectoryAsTheSettingsFileIsWarnedAboutAndGivesTheDefaults) {
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "marigen.cfg");
-  EXPECT_EQ(ReadSettingsFile((dir.path() / "marigen.cfg").string()), std::nullopt);
 
   const auto result = RunMarigenBinary(dir.path(), {"--seed=" + std::to_string(SEED)});
   EXPECT_EQ(result.status, 0);

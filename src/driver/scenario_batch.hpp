@@ -1,0 +1,32 @@
+// Writing the scenarios of a run, one or a batch with consecutive seeds,
+// each with its map if asked for, so that the renames that put them in
+// place are the last steps that can fail: every file is complete and
+// durable, and every message about it printed, before it takes its name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "driver/run.hpp"
+#include "scenario_types.hpp"
+
+struct BatchRequest {
+  ScenarioSettings settings;
+  int32_t first_seed = 0;
+  int32_t count = 1;
+  std::string output_dir;  // empty for the working directory
+  bool map = false;
+  bool summary = false;
+  bool json = false;
+  bool players_view = false;
+  bool verbose = false;
+};
+
+// Prepared files wait, open, for one sync of the whole file system, which
+// costs far less than a sync per file: as many as the process may hold open
+// at once, so that a batch of a thousand takes one sync or a few.
+//
+// The exit status; failures are worded into environment->standard_error.
+// When one scenario fails, those before it stay in place and none after it
+// is written.
+int WriteScenarios(const BatchRequest& request, RunEnvironment* environment);

@@ -1,0 +1,98 @@
+#include "preview/svg_text.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "preview/utf8_text.hpp"
+
+namespace {
+
+constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsContinuation(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
+
+void AppendDigits(uint64_t value, std::string* out) {
+  char digits[24];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) *out += digits[--count];
+}
+
+}  // namespace
+
+std::string XmlEscaped(std::string_view text) {
+  const std::string clean = PrintableText(text);
+  std::string out;
+  out.reserve(clean.size());
+  for (size_t i = 0; i < clean.size(); ++i) {
+    const char c = clean[i];
+    // U+FFFE and U+FFFF are well-formed UTF-8 but no characters of XML.
+    if (clean.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < clean.size() &&
+        (clean[i + 2] == '\xBE' || clean[i + 2] == '\xBF')) {
+      out += REPLACEMENT;
+      i += 2;
+      continue;
+    }
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string_view CharacterPrefix(std::string_view text, size_t count) {
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsContinuation(text[i])) continue;
+    if (characters == count) return text.substr(0, i);
+    ++characters;
+  }
+  return text;
+}
+
+std::string Shortened(std::string_view text, size_t max_characters) {
+  std::string clean = PrintableText(text);
+  if (CharacterCount(clean) <= max_characters) return clean;
+  if (max_characters == 0) return "";
+  return std::string(CharacterPrefix(clean, max_characters - 1)) + "\xE2\x80\xA6";  // …
+}
+
+std::string SvgNumber(double value) {
+  // Hundredths as an integer: no locale, no printf, the same on every
+  // platform the preview is built for.
+  constexpr double LIMIT = 1e9;
+  if (!std::isfinite(value)) value = 0;
+  if (value > LIMIT) value = LIMIT;
+  if (value < -LIMIT) value = -LIMIT;
+  const long long hundredths = std::llround(value * 100);
+  std::string out;
+  if (hundredths < 0) out += '-';
+  const uint64_t magnitude = static_cast<uint64_t>(hundredths < 0 ? -hundredths : hundredths);
+  AppendDigits(magnitude / 100, &out);
+  const uint64_t fraction = magnitude % 100;
+  if (fraction != 0) {
+    out += '.';
+    out += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+  }
+  return out;
+}

@@ -1,0 +1,336 @@
+// Whole runs in process, with the system's steps made to fail: a run that
+// exits 1 leaves the folder as it was (a batch keeps the scenarios before
+// the one that failed), and one that exits 0 has every scenario asked for
+// complete and in place.
+#include "driver/run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver/generation.hpp"
+#include "preview/briefing.hpp"
+#include "preview/map.hpp"
+#include "reader/scenario_reader.hpp"
+#include "seeding/seeding.hpp"
+#include "settings/settings.hpp"
+#include "share/share_code.hpp"
+#include "support/faulty_file_system.hpp"
+#include "support/process.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::FaultyFileSystem;
+using test_support::FilesIn;
+using test_support::ReadFile;
+using test_support::TempDir;
+using test_support::WriteFile;
+
+const std::string EARLIER = "an earlier scenario\r\n";
+constexpr int32_t SEED = 15102030;
+const std::string SCENARIO = "(co-op) [4][3](TG){A}-15102030.sdf";
+
+// Standard output kept in memory; it fails, as a full disk would, once it
+// has taken `prints_allowed` prints.
+struct MemoryConsole final : Console {
+  std::string text;
+  int prints_allowed = 1 << 30;
+  Status Print(std::string_view more) override {
+    if (prints_allowed-- <= 0) return {std::strerror(ENOSPC), ENOSPC};
+    text += more;
+    return {};
+  }
+};
+
+std::time_t FixedClock() { return 1700000000; }
+
+struct RunResult {
+  int status = -1;
+  std::string standard_output;
+  std::string standard_error;
+};
+
+RunResult RunInProcess(std::vector<std::string> arguments, FileSystem& system, MemoryConsole& console) {
+  std::vector<char*> argv;
+  std::string program = "marigen";
+  argv.push_back(program.data());
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  RunEnvironment environment;
+  environment.clock = FixedClock;
+  environment.file_system = &system;
+  environment.console = &console;
+  RunResult result;
+  result.status = RunMarigen(static_cast<int>(argv.size()) - 1, argv.data(), &environment);
+  result.standard_output = console.text;
+  result.standard_error = environment.standard_error;
+  return result;
+}
+
+RunResult RunInProcess(std::vector<std::string> arguments, FileSystem& system) {
+  MemoryConsole console;
+  return RunInProcess(std::move(arguments), system, console);
+}
+
+const struct Way {
+  const char* name;
+  bool unnamed_refused;
+} WAYS[] = {{"unnamed", false}, {"temporary file", true}};
+
+TEST(Run, AStandardOutputThatFailsBeforeTheRenameKeepsTheEarlierFile) {
+  struct {
+    const char* name;
+    bool settings_file;
+    std::vector<std::string> options;
+  } const cases[] = {
+      {"the settings warning", false, {}},
+      {"the path", true, {"--verbose"}},
+      {"the briefing", true, {"--summary"}},
+      {"the path beside a map", true, {"--verbose", "--map"}},
+  };
+  for (const Way& way : WAYS) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+      TempDir dir;
+      const std::string config = (dir.path() / "marigen.cfg").string();
+      if (c.settings_file) WriteFile(config, "");
+      WriteFile(dir.path() / SCENARIO, EARLIER);
+      const std::vector<std::string> before = FilesIn(dir.path());
+      FaultyFileSystem system;
+      system.unnamed_refused = way.unnamed_refused;
+      MemoryConsole console;
+      console.prints_allowed = 0;
+      std::vector<std::string> arguments = {"--seed=15102030", "--config=" + config, "--output-dir=" + dir.path().string()};
+      arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+
+      const RunResult result = RunInProcess(arguments, system, console);
+
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.standard_error, std::string("marigen: standard output: ") + std::strerror(ENOSPC) + "\n");
+      EXPECT_EQ(FilesIn(dir.path()), before);
+      EXPECT_EQ(ReadFile(dir.path() / SCENARIO), EARLIER);
+    }
+  }
+}
+
+TEST(Run, ASettingsFileThatOpensButCannotBeReadStopsTheRun) {
+  TempDir dir;
+  const std::string config = (dir.path() / "marigen.cfg").string();
+  WriteFile(config, "#define N_PLAYERS 2\n");
+  FaultyFileSystem system;
+  system.read_errno = EIO;
+  system.read_failing_path = config;
+
+  const RunResult result = RunInProcess({"--seed=15102030", "--config=" + config, "-o", dir.path().string()}, system);
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_output, "");
+  EXPECT_EQ(result.standard_error, "marigen: " + config + ": " + std::strerror(EIO) + "\n");
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"marigen.cfg"});
+}
+
+// Up to the last seed there is, and in chunks when fewer files may be held
+// open than the batch has.
+TEST(Run, ABatchIsTheSingleRunsOfItsSeeds) {
+  TempDir settings_dir;
+  const std::string settings = "#define N_PLAYERS 2\n#define REGION 2\n";
+  WriteFile(settings_dir.path() / "marigen.cfg", settings);
+  const std::string config = (settings_dir.path() / "marigen.cfg").string();
+  for (const size_t room : {size_t{0}, size_t{2}}) {
+    SCOPED_TRACE(room == 0 ? "as many open files as the system allows" : "two open files at a time");
+    TempDir dir;
+    FaultyFileSystem system;
+    system.open_file_room = room;
+
+    const RunResult batch = RunInProcess({"--count=5", "--seed=2146663349", "-c", config, "-o", dir.path().string()}, system);
+
+    EXPECT_EQ(batch.status, 0) << batch.standard_error;
+    EXPECT_EQ(batch.standard_output, "");
+    EXPECT_EQ(system.file_system_syncs, room == 0 ? 1 : 3);
+    std::vector<std::string> expected;
+    for (int32_t seed = 2146663349; seed <= 2146663353; ++seed) {
+      const Scenario scenario = GenerateScenarioFromText(settings, seed);
+      expected.push_back(scenario.file_name);
+      EXPECT_EQ(ReadFile(dir.path() / scenario.file_name), scenario.bytes) << seed;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(dir.path()), expected);
+  }
+}
+
+// Fails the creation of the third scenario file, whichever way it is made.
+struct ThirdFileFails final : FaultyFileSystem {
+  int creations = 0;
+  int CreateUnnamed(const std::string& directory) override {
+    if (!unnamed_refused && ++creations == 3) return Refuse();
+    return FaultyFileSystem::CreateUnnamed(directory);
+  }
+  int CreateExclusive(const std::string& path) override {
+    if (unnamed_refused && ++creations == 3) return Refuse();
+    return FaultyFileSystem::CreateExclusive(path);
+  }
+  static int Refuse() {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
+TEST(Run, ABatchWhoseThirdFileCannotBeWrittenKeepsTheFirstTwo) {
+  for (const Way& way : WAYS) {
+    SCOPED_TRACE(way.name);
+    TempDir dir;
+    ThirdFileFails system;
+    system.unnamed_refused = way.unnamed_refused;
+    const std::string missing = (dir.path() / "none.cfg").string();
+
+    const RunResult result = RunInProcess({"--count=5", "--seed=100", "-c", missing, "-o", dir.path().string(), "-v"}, system);
+
+    const ScenarioSettings defaults;
+    const Scenario first = GenerateScenario(defaults, 100), second = GenerateScenario(defaults, 101);
+    const std::string third = (dir.path() / GenerateScenario(defaults, 102).file_name).string();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standard_error, "marigen: " + third + ": " + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(result.standard_output, SettingsWarning(missing) + (dir.path() / first.file_name).string() + "\ncode: " +
+                                          EncodeShareCode({defaults, 100}) + "\n" +
+                                          (dir.path() / second.file_name).string() + "\ncode: " +
+                                          EncodeShareCode({defaults, 101}) + "\n");
+    EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{first.file_name, second.file_name}));
+    EXPECT_EQ(ReadFile(dir.path() / first.file_name), first.bytes);
+    EXPECT_EQ(ReadFile(dir.path() / second.file_name), second.bytes);
+  }
+}
+
+TEST(Run, ABatchThatCannotBeMadeDurablePutsNothingInPlace) {
+  TempDir dir;
+  FaultyFileSystem system;
+  system.sync_errno = EIO;
+  const RunResult result =
+      RunInProcess({"--count=3", "--seed=100", "-c", (dir.path() / "none.cfg").string(), "-o", dir.path().string()}, system);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_error, "marigen: " + dir.path().string() + ": " + std::strerror(EIO) + "\n");
+  EXPECT_TRUE(FilesIn(dir.path()).empty());
+}
+
+TEST(Run, AScenarioThatCannotTakeItsNameLeavesNoMapEither) {
+  for (const Way& way : WAYS) {
+    SCOPED_TRACE(way.name);
+    TempDir dir;
+    fs::create_directory(dir.path() / SCENARIO);
+    FaultyFileSystem system;
+    system.unnamed_refused = way.unnamed_refused;
+    const RunResult result =
+        RunInProcess({"--map", "--seed=15102030", "-c", (dir.path() / "none.cfg").string(), "-o", dir.path().string()}, system);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standard_error, "marigen: " + (dir.path() / SCENARIO).string() + ": " + std::strerror(EISDIR) + "\n");
+    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{SCENARIO});
+  }
+}
+
+TEST(Run, ARerolledCodeKeepsItsSettingsWithTheClocksSeed) {
+  TempDir dir;
+  const ScenarioSettings settings = SettingsFromText("#define REGION 2\n#define N_PLAYERS 6\n#define SIZE_AID 0\n");
+  char clock_text[CLOCK_TEXT_SIZE];
+  const int32_t clock_seed = std::abs(GetSeedBasedOnTime(FixedClock(), clock_text));
+  FaultyFileSystem system;
+
+  const RunResult result = RunInProcess(
+      {"--code", EncodeShareCode({settings, 4711}), "--reroll", "--count=2", "-v", "-o", dir.path().string()}, system);
+
+  EXPECT_EQ(result.status, 0) << result.standard_error;
+  std::string expected_output;
+  for (const int32_t seed : {clock_seed, clock_seed + 1}) {
+    const Scenario scenario = GenerateScenario(settings, seed);
+    EXPECT_EQ(ReadFile(dir.path() / scenario.file_name), scenario.bytes);
+    expected_output += (dir.path() / scenario.file_name).string() + "\ncode: " + EncodeShareCode({settings, seed}) + "\n";
+  }
+  EXPECT_EQ(result.standard_output, expected_output);
+}
+
+// --read shows any scenario file and writes nothing but, with --map, its
+// map; a file that cannot be a scenario is named with the line at fault.
+TEST(Run, ReadShowsAScenarioFileAndWritesOnlyItsMap) {
+  TempDir dir, maps;
+  const Scenario scenario = GenerateScenario(ScenarioSettings{}, SEED);
+  const fs::path file = dir.path() / "mine.sdf";
+  WriteFile(file, scenario.bytes);
+  ReadResult model = ReadScenario(scenario.bytes);
+  ASSERT_TRUE(model.ok());
+  const std::string briefing = BriefingText(model.model, {"mine.sdf", std::nullopt, false});
+  const std::string json = BriefingJson(model.model, {"mine.sdf", std::nullopt, true});
+  const std::string svg = MapSvg(model.model, {"mine.sdf", false});
+  FaultyFileSystem system;
+
+  RunResult result = RunInProcess({"--read=" + file.string()}, system);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, briefing);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"mine.sdf"});
+
+  result = RunInProcess({"--read", file.string(), "--json", "--players-view"}, system);
+  EXPECT_EQ(result.standard_output, json);
+
+  result = RunInProcess({"--read", file.string(), "--map", "-v"}, system);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, (dir.path() / "mine.svg").string() + "\n");
+  EXPECT_EQ(ReadFile(dir.path() / "mine.svg"), svg);
+
+  result = RunInProcess({"--read", file.string(), "--map", "--summary", "-o", maps.path().string()}, system);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, briefing);
+  EXPECT_EQ(FilesIn(maps.path()), std::vector<std::string>{"mine.svg"});
+  EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"mine.sdf", "mine.svg"}));
+}
+
+TEST(Run, AFileThatCannotBeAScenarioIsNamedWithItsLine) {
+  TempDir dir;
+  const std::string broken = (dir.path() / "broken.sdf").string();
+  WriteFile(broken, "[SCENARIO]\nDate = 19410823\n[SCENARIO]\n");
+  const std::string empty = (dir.path() / "empty.sdf").string();
+  WriteFile(empty, "");
+  const std::string huge = (dir.path() / "huge.sdf").string();
+  WriteFile(huge, "");
+  fs::resize_file(huge, (size_t{64} << 20) + 1);
+  const std::string missing = (dir.path() / "missing.sdf").string();
+  struct {
+    std::string file;
+    std::string message;
+  } const cases[] = {
+      {broken, broken + ":3: section [SCENARIO] appears twice (first on line 1)"},
+      {empty, empty + ": no [SCENARIO] section"},
+      {huge, huge + ": larger than 64 MiB"},
+      {missing, missing + ": " + std::strerror(ENOENT)},
+  };
+  for (const auto& c : cases) {
+    FaultyFileSystem system;
+    const RunResult result = RunInProcess({"--read", c.file, "--map"}, system);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standard_output, "");
+    EXPECT_EQ(result.standard_error, "marigen: " + c.message + "\n");
+  }
+  EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"broken.sdf", "empty.sdf", "huge.sdf"}));
+}
+
+TEST(Run, StaleTemporaryFilesAreGoneAfterTheNextRunFreshOnesStay) {
+  TempDir dir;
+  const auto clock_now = std::chrono::system_clock::from_time_t(FixedClock());
+  const auto file_now = fs::file_time_type::clock::now() +
+                        std::chrono::duration_cast<fs::file_time_type::duration>(clock_now - std::chrono::system_clock::now());
+  WriteFile(dir.path() / ".marigen-77-0.tmp", "killed long ago");
+  fs::last_write_time(dir.path() / ".marigen-77-0.tmp", file_now - std::chrono::seconds(120));
+  WriteFile(dir.path() / ".marigen-78-0.tmp", "another run, writing now");
+  fs::last_write_time(dir.path() / ".marigen-78-0.tmp", file_now - std::chrono::seconds(5));
+  FaultyFileSystem system;
+
+  const RunResult result = RunInProcess({"--seed=15102030", "-c", (dir.path() / "none.cfg").string(), "-o", dir.path().string()}, system);
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{SCENARIO, ".marigen-78-0.tmp"}));
+}
+
+}  // namespace
