@@ -72,6 +72,26 @@ export function nativeScenario(settings, seed) {
   }
 }
 
+// What the command line makes of a share code: the scenario file, and its
+// briefing and map in the host's view or the players'.
+export function nativeFromCode(code, { playersView = false } = {}) {
+  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
+  try {
+    const args = [`--code=${code}`, '--summary', '--map', `--output-dir=${work}`];
+    if (playersView) args.push('--players-view');
+    const briefing = execFileSync(NATIVE, args).toString('utf8');
+    const fileName = readdirSync(work).find((name) => name.endsWith('.sdf'));
+    return {
+      fileName,
+      bytes: readFileSync(path.join(work, fileName)),
+      briefing,
+      map: readFileSync(path.join(work, fileName.replace(/\.sdf$/, '.svg'))),
+    };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
 // The names of the ships on side 2 of a scenario file: the enemy of the
 // players, who are on side 1 in every file marigen writes.
 export function enemyNames(bytes) {

@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  DEFAULTS, NATIVE, SCREENSHOTS, SITE, enemyNames, launchBrowser, measureLoads, nativeScenario, serveSite,
+  DEFAULTS, NATIVE, SCREENSHOTS, SITE, enemyNames, launchBrowser, measureLoads, nativeFromCode, nativeScenario,
+  serveSite,
 } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
@@ -103,19 +104,25 @@ function nativeMessage(args) {
   throw new Error(`marigen ${args.join(' ')} did not fail`);
 }
 
-test('a share link shows its scenario, and the download is the command line\'s file', async (t) => {
+test('a share link shows its scenario; the downloads, briefing and map are the command line\'s', async (t) => {
   for (const row of CODES) {
     await t.test(row.what, async () => {
       const { page, context, errors } = await open(`#${row.code}`);
-      const settings = { ...DEFAULTS, ...row.settings };
-      assert.deepEqual(await formSettings(page), settings);
+      assert.deepEqual(await formSettings(page), { ...DEFAULTS, ...row.settings });
       assert.equal(await page.inputValue('#seed'), String(row.seed));
       assert.equal(await page.inputValue('#code'), row.code);
-      const native = nativeScenario(settings, row.seed);
-      assert.equal(await page.textContent('#file-name'), native.fileName);
-      const saved = await download(page, 'download-scenario');
-      assert.equal(saved.fileName, native.fileName);
-      assert.ok(saved.bytes.equals(native.bytes), `${row.code}: the downloaded bytes differ from marigen's`);
+      for (const playersView of [false, true]) {
+        if (playersView) await page.check('#players-view');
+        const native = nativeFromCode(row.code, { playersView });
+        assert.equal(await page.textContent('#file-name'), native.fileName);
+        assert.equal(await page.textContent('#briefing'), native.briefing);
+        const saved = await download(page, 'download-scenario');
+        assert.equal(saved.fileName, native.fileName);
+        assert.ok(saved.bytes.equals(native.bytes), `${row.code}: the downloaded scenario differs from marigen's`);
+        const map = await download(page, 'download-map');
+        assert.equal(map.fileName, native.fileName.replace(/\.sdf$/, '.svg'));
+        assert.ok(map.bytes.equals(native.map), `${row.code}: the downloaded map differs from marigen's`);
+      }
       assert.deepEqual(errors, []);
       await context.close();
     });
