@@ -159,6 +159,10 @@ export async function measureLoads(url, count) {
     const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
     const times = [];
     for (let load = 0; load <= count; load++) {
+      // Each load from a near-empty page of the same site, as a link opened
+      // afresh: the time of leaving the last scenario is not the page's.
+      await send('Page.navigate', { url: new URL('blank', url).href }, sessionId);
+      await new Promise((resolve) => setTimeout(resolve, 100));
       await send('Page.navigate', { url: `${url}?load=${load}` }, sessionId);
       let ready;
       for (let tries = 0; tries < 100 && ready === undefined; tries++) {

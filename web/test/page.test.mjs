@@ -308,7 +308,12 @@ test('every control is labelled, and nothing is wider than a 360 px screen', asy
           return !(named || worded);
         }).map((control) => control.outerHTML.slice(0, 80)));
       assert.deepEqual(unnamed, []);
-      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width);
+      const pageWidth = () => page.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(await pageWidth() <= width);
+      // The map at full size scrolls in its frame, not the page.
+      await page.click('#map-size');
+      assert.ok(await pageWidth() <= width);
+      await page.click('#map-size');
       await page.waitForSelector('#download-scenario[href^="blob:"]');
       await page.screenshot({ path: path.join(SCREENSHOTS, `page-${width}-${colorScheme}.png`), fullPage: true });
       await context.close();
