@@ -130,7 +130,10 @@ export async function loadCore(wasm) {
     if (!response.ok) throw new Error(`marigen: cannot load ${response.url}: ${response.status}`);
     bytes = await response.arrayBuffer();
   }
-  const { instance } = await WebAssembly.instantiate(bytes, { wasi_snapshot_preview1: NO_SYSTEM });
+  // Compiled in place, not in the background: the module is small enough
+  // for the browser to allow it, and the page's first scenario is spared a
+  // round through the event loop.
+  const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), { wasi_snapshot_preview1: NO_SYSTEM });
   instance.exports._initialize();
   return new Core(instance.exports);
 }

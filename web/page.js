@@ -21,7 +21,7 @@ const seedField = $('seed');
 const codeField = $('code');
 const viewSwitch = $('players-view');
 const result = $('result');
-const decoder = new TextDecoder();
+const utf8 = new TextDecoder();
 
 // The scenario on show, its map in the chosen view, and the blob:
 // addresses of its downloads by link.
@@ -93,7 +93,7 @@ function shareLink(code) {
 
 // The core's SVG document, parsed as SVG and nothing else, into the page.
 function showMap(bytes) {
-  const chart = new DOMParser().parseFromString(decoder.decode(bytes), 'image/svg+xml');
+  const chart = new DOMParser().parseFromString(utf8.decode(bytes), 'image/svg+xml');
   const root = chart.documentElement;
   const ok = root.namespaceURI === SVG && root.localName === 'svg' && !chart.querySelector('parsererror');
   $('map').replaceChildren(...(ok ? [document.importNode(root, true)] : []));
