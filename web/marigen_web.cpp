@@ -1,10 +1,10 @@
 // The page's window onto the core: the same settings rules, generation,
 // file names, share codes, briefing and map as the command line, behind a
-// few C functions that core.js calls. Texts cross in the module's memory: the script writes its input
-// into the input buffer, and copies each result out by its address and size
-// right after the call that made it (a later call may move it).
+// few C functions that core.js calls. Texts cross in the module's memory:
+// the script writes its input into the input buffer, and copies each result
+// out by its address and size right after the call that made it (a later
+// call may move it).
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -80,8 +80,8 @@ EXPORT("mg_seed_from_clock") int32_t MgSeedFromClock() {
   return reading < 0 ? -reading : reading;
 }
 
-// The seed typed in the input, read as --seed reads it; -1 and the message
-// when it is none.
+// The seed typed in the input, read as --seed reads it (plain digits, 0 to
+// MAX_SEED); -1 and the command line's message when it is none.
 EXPORT("mg_parse_seed") int32_t MgParseSeed() {
   const std::string_view text = session.input;
   int64_t value = 0;

@@ -160,7 +160,7 @@ function generateFromForm() {
   const scenario = core.generate(chosen, seed, viewSwitch.checked);
   show(scenario);
   const reconciled = SETTING_KEYS.some((key) => chosen[key] !== scenario.settings[key]);
-  say(`${scenario.fileName} is ready.${reconciled ? ' The enemy forces were set by the rule under Convoy.' : ''}`);
+  say(`${scenario.fileName} is ready.${reconciled ? ' The convoy and the warship group are as the rule under them says.' : ''}`);
   return true;
 }
 

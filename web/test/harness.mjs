@@ -34,20 +34,23 @@ function onPath(name) {
   return null;
 }
 
-// Debian's chromium, headless, with a fresh profile (playwright makes one
-// per launch) and nothing that reaches for the network. The sandbox does
-// not start as root.
+// Debian's chromium, headless, reaching for nothing on the network. Each
+// launch has a fresh profile; the sandbox does not start as root.
+const CHROMIUM_FLAGS = [
+  '--disable-dev-shm-usage', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+const AS_ROOT = process.getuid?.() === 0;
+
+function chromiumPath() {
+  const found = process.env.CHROMIUM ?? onPath('chromium');
+  if (!found) throw new Error('no chromium on PATH (apt-get install chromium)');
+  return found;
+}
+
 export async function launchBrowser() {
-  const executablePath = process.env.CHROMIUM ?? onPath('chromium');
-  if (!executablePath) throw new Error('no chromium on PATH (apt-get install chromium)');
   return chromium.launch({
-    executablePath,
-    headless: true,
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: [
-      '--disable-dev-shm-usage', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-    ],
+    executablePath: chromiumPath(), headless: true, chromiumSandbox: !AS_ROOT, args: CHROMIUM_FLAGS,
   });
 }
 
@@ -124,20 +127,16 @@ export function enemyNames(bytes) {
 // When the page at `url` had its first briefing and map in the DOM (the
 // page's own window.marigenShown, milliseconds from the start of the
 // navigation), for `count` loads in one tab after a first one that warms
-// the browser up.
-// Chromium is driven over its DevTools pipe with nothing but navigations
-// and one read after each load, so that no test machinery runs in the page
-// while it loads.
+// the browser up. Chromium is driven over its DevTools pipe with nothing
+// but navigations and a read once the page has loaded, so that no test
+// machinery runs in the page while it loads.
 export async function measureLoads(url, count) {
-  const executablePath = process.env.CHROMIUM ?? onPath('chromium');
   const profile = mkdtempSync(path.join(tmpdir(), 'marigen-chromium-'));
-  const args = [
-    '--headless', '--disable-gpu', '--disable-dev-shm-usage', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-pipe',
-  ];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const chromium = spawn(executablePath, [...args, 'about:blank'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
+  const args = ['--headless', ...CHROMIUM_FLAGS, `--user-data-dir=${profile}`, '--remote-debugging-pipe'];
+  if (AS_ROOT) args.push('--no-sandbox');
+  const chromium = spawn(chromiumPath(), [...args, 'about:blank'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
   const [, , , commands, replies] = chromium.stdio;
+  replies.setEncoding('utf8');
   const waiting = new Map();
   let received = '';
   let next = 0;
@@ -165,8 +164,9 @@ export async function measureLoads(url, count) {
       await new Promise((resolve) => setTimeout(resolve, 100));
       await send('Page.navigate', { url: `${url}?load=${load}` }, sessionId);
       let ready;
-      for (let tries = 0; tries < 100 && ready === undefined; tries++) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
+      await new Promise((resolve) => setTimeout(resolve, 400));
+      for (let tries = 0; tries < 50 && ready === undefined; tries++) {
+        if (tries > 0) await new Promise((resolve) => setTimeout(resolve, 100));
         const expression = `location.search === '?load=${load}' && window.marigenReady ? window.marigenShown : undefined`;
         const { result } = await send('Runtime.evaluate', { expression, returnByValue: true }, sessionId);
         ready = result.value;
