@@ -9,6 +9,7 @@
 
 #include "driver/generation.hpp"
 #include "reader/scenario_reader.hpp"
+#include "seeding/seeding.hpp"
 #include "writer/sdf_sections.hpp"
 
 namespace {
@@ -62,7 +63,7 @@ TEST(ReadScenario, GeneratedScenariosReadToTheForcesTheyList) {
       {"no escort", "#define SIZE_ESCORT 0\n#define SIZE_WARSHIPS 2\n", {}},
   };
   for (const Case& c : cases) {
-    for (const int32_t seed : {1, 770000, 31225858, 2147483647}) {
+    for (const int32_t seed : {1, 770000, 31225858, MAX_SEED}) {
       SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
       const Scenario scenario = GenerateScenarioFromText(c.settings, seed);
       const ReadResult result = ReadScenario(scenario.bytes);
