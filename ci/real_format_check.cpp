@@ -1,10 +1,12 @@
 // Prints FormatFixed, the real formatting of the scenario writer, for a fixed
 // table of awkward values and a long run of pseudo-random ones: six decimals
-// as every coordinate is written, two as the version is. Built for Linux and
-// for Windows; ci/windows.sh compares the two outputs byte for byte.
+// as every coordinate is written, two as the version is, one as the
+// briefing's ranges are. Built for Linux, for Windows and for the browser;
+// ci/windows.sh and ci/web.sh compare the outputs byte for byte.
 //
 // With --against-printf (Linux only) it prints nothing and instead compares
-// every value with glibc's "%lf" and "%.2lf", naming the first that differs.
+// every value with glibc's "%lf", "%.2lf" and "%.1lf", naming the first that
+// differs.
 #include <cfloat>
 #include <cinttypes>
 #include <cmath>
@@ -85,10 +87,13 @@ int main(int argc, char** argv) {
   for (const double value : values) {
     const std::string six = FormatFixed(value, 6);
     const std::string two = FormatFixed(value, 2);
+    const std::string one = FormatFixed(value, 1);
     if (!against_printf) {
       std::fwrite(six.data(), 1, six.size(), stdout);
       std::fputc(' ', stdout);
       std::fwrite(two.data(), 1, two.size(), stdout);
+      std::fputc(' ', stdout);
+      std::fwrite(one.data(), 1, one.size(), stdout);
       std::fputc('\n', stdout);
       continue;
     }
@@ -96,9 +101,10 @@ int main(int argc, char** argv) {
     std::memcpy(&bits, &value, sizeof bits);
     const std::string printf_six = Printf("%lf", value);
     const std::string printf_two = Printf("%.2lf", value);
-    if (six != printf_six || two != printf_two) {
-      std::printf("%a (bits %016" PRIx64 "): FormatFixed gives %s and %s, printf %s and %s\n", value, bits,
-                  six.c_str(), two.c_str(), printf_six.c_str(), printf_two.c_str());
+    const std::string printf_one = Printf("%.1lf", value);
+    if (six != printf_six || two != printf_two || one != printf_one) {
+      std::printf("%a (bits %016" PRIx64 "): FormatFixed gives %s, %s and %s, printf %s, %s and %s\n", value, bits,
+                  six.c_str(), two.c_str(), one.c_str(), printf_six.c_str(), printf_two.c_str(), printf_one.c_str());
       return 1;
     }
   }

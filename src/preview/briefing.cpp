@@ -3,7 +3,6 @@
 // and the objectives. Every string from the file is made printable first.
 #include "preview/briefing.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <unordered_map>
 
@@ -11,6 +10,7 @@
 #include "preview/navigation.hpp"
 #include "preview/ship_words.hpp"
 #include "preview/utf8_text.hpp"
+#include "writer/out_text.hpp"
 
 namespace {
 
@@ -41,11 +41,9 @@ std::string Heading(int32_t degrees) {
   return text;
 }
 
-std::string OneDecimal(double value) {
-  char digits[400];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
-  return std::string(digits, result.ptr);
-}
+// Reals as the writer formats them: one routine on every platform, and in
+// the browser build no second copy of to_chars's tables.
+std::string OneDecimal(double value) { return FormatFixed(value, 1); }
 
 std::string Capitalised(std::string_view words) {
   std::string text(words);

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The web page: builds it with the README's command, checks that its
+# WebAssembly formats reals as the native program does, then tests it under
+# node and in Debian's headless Chromium (web/test/): the downloads are the
+# native program's files, share links and codes, the players' view, the
+# keyboard, both screen sizes, the size and the load time.
+#
+# Needs Debian's clang and lld with the wasm32-wasi libraries, chromium, and
+# node 20 with npm; whatever is missing is installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+packages=(cmake make g++ clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 chromium)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+missing=()
+for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web: installing ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" >/dev/null
+fi
+
+work=$(mktemp -d)
+tests_pid=
+cleanup() {
+  # The tests stop their server and browser themselves; this is for a run
+  # cut short. They run in a process group of their own.
+  if [ -n "$tests_pid" ] && kill -0 "$tests_pid" 2>/dev/null; then kill -- "-$tests_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failed=0
+report() { # NAME STATUS DETAIL
+  echo "web: $1: $2${3:+ ($3)}"
+  [ "$2" = ok ] || failed=1
+}
+
+# The native program to compare with, as the README's test command builds it.
+if [ ! -x build/marigen ]; then
+  cmake -S . -B build >/dev/null && cmake --build build -j4 --target marigen >/dev/null
+fi
+
+# The README's build command.
+if cmake -S web -B build-web >"$work/build.log" 2>&1 && cmake --build build-web -j4 >>"$work/build.log" 2>&1; then
+  report "build" ok "$(find build-web/site -type f | wc -l) files in build-web/site"
+else
+  tail -20 "$work/build.log" >&2
+  report "build" FAILED
+  exit 1
+fi
+
+# Reals: the page's C library formats them where the native build uses
+# to_chars; both must give the same text for every value of the check.
+wasm_flags=(--target=wasm32-wasi -std=c++20 -O2 -ffp-contract=off -fno-exceptions -Isrc ci/real_format_check.cpp src/writer/out_text.cpp)
+clang++ "${wasm_flags[@]}" -o "$work/real_format_check.wasm"
+g++ -std=c++20 -O2 -ffp-contract=off -Isrc ci/real_format_check.cpp src/writer/out_text.cpp -o "$work/real_format_check"
+"$work/real_format_check" >"$work/reals.native"
+node --no-warnings web/test/run_wasi.mjs "$work/real_format_check.wasm" >"$work/reals.wasm"
+if cmp -s "$work/reals.native" "$work/reals.wasm"; then
+  report "reals" ok "$(wc -l <"$work/reals.native") values, WebAssembly = native"
+else
+  diff "$work/reals.native" "$work/reals.wasm" | head -6 >&2
+  report "reals" FAILED "WebAssembly and native differ"
+fi
+
+# The tests, with the test tools pinned in web/test/package-lock.json; no
+# install script runs, so nothing fetches a browser of its own.
+(cd web/test && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >"$work/npm.log" 2>&1) || {
+  cat "$work/npm.log" >&2
+  report "test tools" FAILED "npm ci"
+  exit 1
+}
+export MARIGEN_SITE=$repo/build-web/site MARIGEN_BINARY=$repo/build/marigen MARIGEN_SCREENSHOTS=$repo/build-web/screenshots
+set +e
+(cd web/test && exec setsid node --test --test-reporter=spec core.test.mjs page.test.mjs) >"$work/tests.log" 2>&1 &
+tests_pid=$!
+wait "$tests_pid"
+status=$?
+set -e
+cat "$work/tests.log"
+tests=$(sed -n 's/^ℹ tests //p' "$work/tests.log")
+passed=$(sed -n 's/^ℹ pass //p' "$work/tests.log")
+if [ "$status" -eq 0 ]; then
+  report "page tests" ok "${passed:-?} of ${tests:-?} passed; screenshots in build-web/screenshots"
+else
+  report "page tests" FAILED "${passed:-?} of ${tests:-?} passed"
+fi
+sed -n 's/^page: /web: size and time: /p' "$work/tests.log"
+
+exit "$failed"

@@ -1,0 +1,139 @@
+// marigen's core, compiled to WebAssembly, as plain JavaScript calls; the
+// page and the tests under node load it alike.
+
+// The settings in the order the module keeps them (its SETTING_RULES).
+export const SETTING_KEYS = [
+  'N_PLAYERS', 'N_SPP', 'SAME_CLASS', 'REGION', 'TIME',
+  'SIZE_CARGO', 'SIZE_WARSHIPS', 'SIZE_ESCORT', 'ENEMY_DIST', 'SIZE_AID',
+];
+
+// The module's result texts, by number (marigen_web.cpp).
+const TEXT = { FILE_NAME: 0, SCENARIO: 1, SETTINGS_FILE: 2, CODE: 3, BRIEFING: 4, MAP: 5, MESSAGE: 6 };
+
+const WEEKDAYS = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
+const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+
+// The clock's local time as the command line renders it before it folds
+// it into a seed: "Thu Jan 15 10:20:30 2031\n".
+function clockText(date) {
+  const two = (n) => String(n).padStart(2, '0');
+  return `${WEEKDAYS[date.getDay()]} ${MONTHS[date.getMonth()]} ${String(date.getDate()).padStart(2, ' ')} ` +
+    `${two(date.getHours())}:${two(date.getMinutes())}:${two(date.getSeconds())} ${date.getFullYear()}\n`;
+}
+
+// The C library brings its file calls along with its number formatting;
+// the core never calls them (it touches no file), and any call would be
+// answered "not supported" (ENOSYS).
+const NO_SYSTEM = new Proxy({}, { get: () => () => 52 });
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+class Core {
+  #x;
+
+  constructor(exports) {
+    this.#x = exports;
+    this.maxSeed = exports.mg_max_seed();
+  }
+
+  // The module's memory may grow during any call: views are made afresh
+  // after each one, and results are copied out at once.
+  #put(text) {
+    const bytes = encoder.encode(text);
+    const at = this.#x.mg_input(bytes.length);
+    new Uint8Array(this.#x.memory.buffer, at, bytes.length).set(bytes);
+  }
+
+  #bytes(which) {
+    const at = this.#x.mg_text(which);
+    return new Uint8Array(this.#x.memory.buffer, at, this.#x.mg_text_size(which)).slice();
+  }
+
+  #text(which) {
+    return decoder.decode(this.#bytes(which));
+  }
+
+  #settingsView() {
+    return new Int32Array(this.#x.memory.buffer, this.#x.mg_settings(), SETTING_KEYS.length);
+  }
+
+  #putSettings(settings) {
+    const view = this.#settingsView();
+    SETTING_KEYS.forEach((key, i) => { view[i] = settings[key]; });
+  }
+
+  #takeSettings() {
+    const view = this.#settingsView();
+    return Object.fromEntries(SETTING_KEYS.map((key, i) => [key, view[i]]));
+  }
+
+  // The seed a run without --seed takes at this local time.
+  seedFromClock(date) {
+    this.#put(clockText(date));
+    return this.#x.mg_seed_from_clock();
+  }
+
+  // { seed } for text that --seed accepts, else { error } in its words.
+  parseSeed(text) {
+    this.#put(text);
+    const seed = this.#x.mg_parse_seed();
+    return seed < 0 ? { error: this.#text(TEXT.MESSAGE) } : { seed };
+  }
+
+  // The scenario of these settings (keyed as in marigen.cfg) and seed: its
+  // file name and bytes, the settings as reconciled, those settings as a
+  // marigen.cfg, its share code, and its briefing and map (SVG) in the
+  // host's view or the players'.
+  generate(settings, seed, playersView = false) {
+    this.#putSettings(settings);
+    if (!this.#x.mg_generate(seed, playersView ? 1 : 0)) {
+      throw new Error(`marigen: the scenario does not read back: ${this.#text(TEXT.MESSAGE)}`);
+    }
+    return {
+      settings: this.#takeSettings(),
+      seed,
+      fileName: this.#text(TEXT.FILE_NAME),
+      scenario: this.#bytes(TEXT.SCENARIO),
+      settingsFile: this.#text(TEXT.SETTINGS_FILE),
+      code: this.#text(TEXT.CODE),
+      ...this.#view(),
+    };
+  }
+
+  #view() {
+    return { briefing: this.#text(TEXT.BRIEFING), map: this.#bytes(TEXT.MAP) };
+  }
+
+  // The briefing and map of the last scenario generated, in either view.
+  view(playersView) {
+    this.#x.mg_view(playersView ? 1 : 0);
+    return this.#view();
+  }
+
+  // { settings, seed } of a share code, else { error } in the decoder's
+  // words.
+  decode(text) {
+    this.#put(text);
+    const seed = this.#x.mg_decode();
+    return seed < 0 ? { error: this.#text(TEXT.MESSAGE) } : { settings: this.#takeSettings(), seed };
+  }
+}
+
+// `wasm` is the module's bytes, or a URL (or a Response promise) to fetch
+// them from.
+export async function loadCore(wasm) {
+  let bytes = wasm;
+  if (typeof wasm === 'string' || wasm instanceof URL) bytes = fetch(wasm);
+  if (bytes instanceof Promise) {
+    const response = await bytes;
+    if (!response.ok) throw new Error(`marigen: cannot load ${response.url}: ${response.status}`);
+    bytes = await response.arrayBuffer();
+  }
+  // Compiled in place, not in the background: the module is small enough
+  // for the browser to allow it, and the page's first scenario is spared a
+  // round through the event loop.
+  const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), { wasi_snapshot_preview1: NO_SYSTEM });
+  instance.exports._initialize();
+  return new Core(instance.exports);
+}

@@ -1,0 +1,76 @@
+# Writes the served index.html: web/index.html with its style sheet and its
+# two scripts put inside it, so that the page's first scenario waits for no
+# request but the module's. The Content-Security-Policy keeps allowing only
+# the page's own module and icon, and exactly these inline texts, by their
+# SHA-256.
+#   cmake -DSOURCE_DIR=web -DOUTPUT=site/index.html -P web/inline_page.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# Base64 of the bytes that a hex string spells, as the policy wants a hash.
+function(hex_to_base64 hex out)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" length)
+  set(text "")
+  set(at 0)
+  while(at LESS length)
+    # Three bytes (six hex digits) at a time, short at the end.
+    math(EXPR left "${length} - ${at}")
+    if(left GREATER 6)
+      set(left 6)
+    endif()
+    string(SUBSTRING "${hex}" ${at} ${left} group)
+    math(EXPR pad "6 - ${left}")
+    string(REPEAT "0" ${pad} zeros)
+    math(EXPR value "0x${group}${zeros}")
+    foreach(shift 18 12 6 0)
+      math(EXPR index "(${value} >> ${shift}) & 63")
+      string(SUBSTRING "${alphabet}" ${index} 1 symbol)
+      string(APPEND text "${symbol}")
+    endforeach()
+    if(left EQUAL 4)
+      string(REGEX REPLACE ".$" "=" text "${text}")
+    elseif(left EQUAL 2)
+      string(REGEX REPLACE "..$" "==" text "${text}")
+    endif()
+    math(EXPR at "${at} + 6")
+  endwhile()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(csp_hash text out)
+  string(SHA256 hex "${text}")
+  hex_to_base64("${hex}" base64)
+  set(${out} "'sha256-${base64}'" PARENT_SCOPE)
+endfunction()
+
+# Replaces `tag` in `page` by `replacement`; a page without it is a fault of
+# the source, not something to build around.
+function(replace_tag page tag replacement out)
+  string(FIND "${page}" "${tag}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "web/index.html has no ${tag}")
+  endif()
+  string(REPLACE "${tag}" "${replacement}" page "${page}")
+  set(${out} "${page}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${SOURCE_DIR}/index.html page)
+file(READ ${SOURCE_DIR}/style.css style)
+file(READ ${SOURCE_DIR}/core.js core)
+file(READ ${SOURCE_DIR}/page.js script)
+
+# One module of both scripts: core.js's exports become plain declarations
+# and page.js's import of them goes.
+string(REGEX REPLACE "(^|\n)export " "\\1" core "${core}")
+string(REGEX REPLACE "(^|\n)import [^\n]*\n" "\\1" script "${script}")
+set(script "${core}\n${script}")
+
+csp_hash("${style}" style_hash)
+csp_hash("${script}" script_hash)
+
+replace_tag("${page}" "<link rel=\"stylesheet\" href=\"style.css\">" "<style>${style}</style>" page)
+replace_tag("${page}" "<link rel=\"modulepreload\" href=\"core.js\">\n" "" page)
+replace_tag("${page}" "<script type=\"module\" src=\"page.js\"></script>" "<script type=\"module\">${script}</script>" page)
+replace_tag("${page}" "script-src 'self'" "script-src ${script_hash}" page)
+replace_tag("${page}" "style-src 'self'" "style-src ${style_hash}" page)
+file(WRITE ${OUTPUT} "${page}")

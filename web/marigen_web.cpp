@@ -1,0 +1,148 @@
+// The page's window onto the core: the same settings rules, generation,
+// file names, share codes, briefing and map as the command line, behind a
+// few C functions that core.js calls. Texts cross in the module's memory:
+// the script writes its input into the input buffer, and copies each result
+// out by its address and size right after the call that made it (a later
+// call may move it).
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "driver/generation.hpp"
+#include "preview/briefing.hpp"
+#include "preview/map.hpp"
+#include "reader/scenario_reader.hpp"
+#include "seeding/seeding.hpp"
+#include "settings/settings.hpp"
+#include "share/share_code.hpp"
+
+#define EXPORT(name) extern "C" __attribute__((export_name(name)))
+
+namespace {
+
+// The results by number; core.js has the same numbers.
+enum Text : int32_t { FILE_NAME, SCENARIO, SETTINGS_FILE, CODE, BRIEFING, MAP, MESSAGE, TEXT_COUNT };
+
+constexpr size_t SETTING_COUNT = std::size(SETTING_RULES);
+
+struct Session {
+  std::string input;
+  // In the order of SETTING_RULES: the page's choices before a call, the
+  // settings as validated and reconciled after it.
+  int32_t settings[SETTING_COUNT] = {};
+  // The scenario on show, read back from its bytes as the command line's
+  // preview reads a file.
+  ScenarioModel model;
+  std::string texts[TEXT_COUNT];
+};
+
+Session session;
+
+ScenarioSettings SessionSettings() {
+  ScenarioSettings settings;
+  for (size_t i = 0; i < SETTING_COUNT; ++i) settings.*SETTING_RULES[i].field = session.settings[i];
+  return settings;
+}
+
+void SetSessionSettings(const ScenarioSettings& settings) {
+  for (size_t i = 0; i < SETTING_COUNT; ++i) session.settings[i] = settings.*SETTING_RULES[i].field;
+}
+
+// The page's choices read back the way marigen.cfg is read, so that every
+// value outside its range and every clash between the convoy and the
+// warship group comes out as the command line makes it.
+ScenarioSettings Reconciled(const ScenarioSettings& chosen) { return SettingsFromText(SettingsFileText(chosen)); }
+
+}  // namespace
+
+// Room for `size` bytes of input; the script writes them there and then
+// makes the call that reads them.
+EXPORT("mg_input") char* MgInput(uint32_t size) {
+  session.input.assign(size, '\0');
+  return session.input.data();
+}
+
+EXPORT("mg_settings") int32_t* MgSettings() { return session.settings; }
+
+EXPORT("mg_text") const char* MgText(int32_t which) {
+  return which >= 0 && which < TEXT_COUNT ? session.texts[which].data() : nullptr;
+}
+
+EXPORT("mg_text_size") uint32_t MgTextSize(int32_t which) {
+  return which >= 0 && which < TEXT_COUNT ? static_cast<uint32_t>(session.texts[which].size()) : 0;
+}
+
+// The seed of the clock text in the input ("Thu Jan 15 10:20:30 2031\n",
+// local time), as a run without --seed takes it.
+EXPORT("mg_seed_from_clock") int32_t MgSeedFromClock() {
+  const int32_t reading = SeedFromClockText(session.input);
+  return reading < 0 ? -reading : reading;
+}
+
+// The seed typed in the input, read as --seed reads it (plain digits, 0 to
+// MAX_SEED); -1 and the command line's message when it is none.
+EXPORT("mg_parse_seed") int32_t MgParseSeed() {
+  const std::string_view text = session.input;
+  int64_t value = 0;
+  bool ok = !text.empty() && text.size() <= 10;
+  for (char c : text) {
+    if (c < '0' || c > '9') ok = false;
+    if (ok) value = value * 10 + (c - '0');
+  }
+  if (ok && value <= MAX_SEED) return static_cast<int32_t>(value);
+  session.texts[MESSAGE] =
+      "invalid seed '" + session.input + "': expected a whole number from 0 to " + std::to_string(MAX_SEED);
+  return -1;
+}
+
+EXPORT("mg_max_seed") int32_t MgMaxSeed() { return MAX_SEED; }
+
+// The briefing and the map of the scenario on show, for the host or as the
+// players see it.
+EXPORT("mg_view") void MgView(int32_t players_view) {
+  BriefingOptions briefing;
+  briefing.file_name = session.texts[FILE_NAME];
+  briefing.code = session.texts[CODE];
+  briefing.players_view = players_view != 0;
+  session.texts[BRIEFING] = BriefingText(session.model, briefing);
+  MapOptions map;
+  map.file_name = session.texts[FILE_NAME];
+  map.players_view = players_view != 0;
+  session.texts[MAP] = MapSvg(session.model, map);
+}
+
+// The scenario of the chosen settings and this seed, its share code and its
+// view; the settings are left reconciled, as the code holds them. 0 and the
+// reader's message if the scenario does not read back, which would be a
+// fault of marigen's own.
+EXPORT("mg_generate") int32_t MgGenerate(int32_t seed, int32_t players_view) {
+  const ScenarioSettings settings = Reconciled(SessionSettings());
+  SetSessionSettings(settings);
+  Scenario scenario = GenerateScenario(settings, seed);
+  session.texts[FILE_NAME] = std::move(scenario.file_name);
+  session.texts[SCENARIO] = std::move(scenario.bytes);
+  session.texts[SETTINGS_FILE] = SettingsFileText(settings);
+  session.texts[CODE] = EncodeShareCode({settings, seed});
+  ReadResult read = ReadScenario(session.texts[SCENARIO]);
+  if (!read.ok()) {
+    session.texts[MESSAGE] = std::to_string(read.error.line) + ": " + read.error.reason;
+    return 0;
+  }
+  session.model = std::move(read.model);
+  session.texts[MESSAGE].clear();
+  MgView(players_view);
+  return 1;
+}
+
+// The share code in the input: its seed, with its settings left for
+// mg_settings, or -1 and the decoder's message.
+EXPORT("mg_decode") int32_t MgDecode() {
+  const DecodedShareCode decoded = DecodeShareCode(session.input);
+  if (!decoded.ok()) {
+    session.texts[MESSAGE] = decoded.error;
+    return -1;
+  }
+  SetSessionSettings(decoded.scenario.settings);
+  return decoded.scenario.seed;
+}

@@ -1,0 +1,46 @@
+// The core compiled to WebAssembly, under node: the same file name and the
+// same bytes as the native program for a wide spread of settings and seeds.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { loadCore, SETTING_KEYS } from '../core.js';
+import { SITE, nativeScenario } from './harness.mjs';
+
+const MAX_SEED = 2146663353;
+
+// Accepted values of each key, and one outside them that the settings
+// rules must replace by the default.
+const VALUES = {
+  N_PLAYERS: [1, 2, 3, 4, 5, 6, 7, 8, 9],
+  N_SPP: [1, 2, 3, 4, 5, 6, 7, 8, 0],
+  SAME_CLASS: [0, 1, 2],
+  REGION: [1, 2, 3],
+  TIME: [1, 2, 3, 0],
+  SIZE_CARGO: [0, 1, 2, 3, -1],
+  SIZE_WARSHIPS: [0, 1, 2, 3, 4],
+  SIZE_ESCORT: [0, 1, 2, 3, 7],
+  ENEMY_DIST: [1, 2, 3, 4],
+  SIZE_AID: [0, 1, 2, 3, 99],
+};
+
+test('the WebAssembly core writes the native program\'s files', async () => {
+  const core = await loadCore(readFileSync(path.join(SITE, 'marigen.wasm')));
+  let state = 0x2545f491;
+  const draw = (n) => {
+    state ^= state << 13;
+    state ^= state >>> 17;
+    state ^= state << 5;
+    return (state >>> 0) % n;
+  };
+  const seeds = [0, 1, 764041, 770000, 770116, 15102030, 31225858, MAX_SEED];
+  for (let i = 0; i < 160; i++) {
+    const settings = Object.fromEntries(SETTING_KEYS.map((key) => [key, VALUES[key][draw(VALUES[key].length)]]));
+    const seed = i < seeds.length ? seeds[i] : draw(MAX_SEED + 1);
+    const wasm = core.generate(settings, seed);
+    const native = nativeScenario(settings, seed);
+    const what = `${JSON.stringify(settings)} seed ${seed}`;
+    assert.equal(wasm.fileName, native.fileName, what);
+    assert.ok(Buffer.from(wasm.scenario).equals(native.bytes), `${what}: the bytes differ`);
+  }
+});

@@ -1,0 +1,186 @@
+// What the page's tests share: where the built page and the native program
+// are, the page served on 127.0.0.1, Debian's headless Chromium, and the
+// native program's scenario for the same settings and seed.
+import { execFileSync, spawn } from 'node:child_process';
+import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { startServer } from '../serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../..');
+
+export const SITE = path.resolve(process.env.MARIGEN_SITE ?? path.join(repo, 'build-web/site'));
+export const NATIVE = path.resolve(process.env.MARIGEN_BINARY ?? path.join(repo, 'build/marigen'));
+export const SCREENSHOTS = path.resolve(process.env.MARIGEN_SCREENSHOTS ?? path.join(repo, 'build-web/screenshots'));
+
+export const DEFAULTS = {
+  N_PLAYERS: 4, N_SPP: 3, SAME_CLASS: 1, REGION: 1, TIME: 3,
+  SIZE_CARGO: 0, SIZE_WARSHIPS: 1, SIZE_ESCORT: 1, ENEMY_DIST: 1, SIZE_AID: 1,
+};
+
+function onPath(name) {
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+    const file = path.join(dir, name);
+    try {
+      accessSync(file, constants.X_OK);
+      return file;
+    } catch {
+      // not here
+    }
+  }
+  return null;
+}
+
+// Debian's chromium, headless, reaching for nothing on the network. Each
+// launch has a fresh profile; the sandbox does not start as root.
+const CHROMIUM_FLAGS = [
+  '--disable-dev-shm-usage', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+const AS_ROOT = process.getuid?.() === 0;
+
+function chromiumPath() {
+  const found = process.env.CHROMIUM ?? onPath('chromium');
+  if (!found) throw new Error('no chromium on PATH (apt-get install chromium)');
+  return found;
+}
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath(), headless: true, chromiumSandbox: !AS_ROOT, args: CHROMIUM_FLAGS,
+  });
+}
+
+export async function serveSite() {
+  return startServer(SITE, 0);
+}
+
+// The scenario the command line writes for these settings and this seed:
+// { fileName, bytes }.
+export function nativeScenario(settings, seed) {
+  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
+  try {
+    const config = path.join(work, 'marigen.cfg');
+    writeFileSync(config, Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
+    const out = path.join(work, 'out');
+    mkdirSync(out);
+    execFileSync(NATIVE, [`--config=${config}`, `--seed=${seed}`, `--output-dir=${out}`]);
+    const [fileName] = readdirSync(out);
+    return { fileName, bytes: readFileSync(path.join(out, fileName)) };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// What the command line makes of a share code: the scenario file, and its
+// briefing and map in the host's view or the players'.
+export function nativeFromCode(code, { playersView = false } = {}) {
+  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
+  try {
+    const args = [`--code=${code}`, '--summary', '--map', `--output-dir=${work}`];
+    if (playersView) args.push('--players-view');
+    const briefing = execFileSync(NATIVE, args).toString('utf8');
+    const fileName = readdirSync(work).find((name) => name.endsWith('.sdf'));
+    return {
+      fileName,
+      bytes: readFileSync(path.join(work, fileName)),
+      briefing,
+      map: readFileSync(path.join(work, fileName.replace(/\.sdf$/, '.svg'))),
+    };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// The names of the ships on side 2 of a scenario file: the enemy of the
+// players, who are on side 1 in every file marigen writes.
+export function enemyNames(bytes) {
+  const groupSide = new Map();
+  const names = [];
+  let section = '';
+  let fields = {};
+  const close = () => {
+    const group = /^GROUP(\d+)$/.exec(section);
+    if (group && fields.Side) groupSide.set(group[1], fields.Side);
+    if (section.startsWith('UNIT') && fields.Group && groupSide.get(fields.Group.split('.')[0]) === '2') {
+      names.push(fields.Name);
+    }
+  };
+  for (const line of bytes.toString('latin1').split('\r\n')) {
+    const header = /^\[(.*)\]$/.exec(line);
+    if (header) {
+      close();
+      section = header[1];
+      fields = {};
+    } else {
+      const equals = line.indexOf(' = ');
+      if (equals > 0) fields[line.slice(0, equals)] = line.slice(equals + 3);
+    }
+  }
+  close();
+  return names;
+}
+
+// When the page at `url` had its first briefing and map in the DOM (the
+// page's own window.marigenShown, milliseconds from the start of the
+// navigation), for `count` loads in one tab after a first one that warms
+// the browser up. Chromium is driven over its DevTools pipe with nothing
+// but navigations and a read once the page has loaded, so that no test
+// machinery runs in the page while it loads.
+export async function measureLoads(url, count) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'marigen-chromium-'));
+  const args = ['--headless', ...CHROMIUM_FLAGS, `--user-data-dir=${profile}`, '--remote-debugging-pipe'];
+  if (AS_ROOT) args.push('--no-sandbox');
+  const chromium = spawn(chromiumPath(), [...args, 'about:blank'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
+  const [, , , commands, replies] = chromium.stdio;
+  replies.setEncoding('utf8');
+  const waiting = new Map();
+  let received = '';
+  let next = 0;
+  replies.on('data', (chunk) => {
+    received += chunk;
+    for (let end; (end = received.indexOf('\0')) >= 0; received = received.slice(end + 1)) {
+      const reply = JSON.parse(received.slice(0, end));
+      waiting.get(reply.id)?.(reply);
+      waiting.delete(reply.id);
+    }
+  });
+  const send = (method, params, sessionId) => new Promise((resolve, reject) => {
+    const id = ++next;
+    waiting.set(id, (reply) => (reply.error ? reject(new Error(`${method}: ${reply.error.message}`)) : resolve(reply.result)));
+    commands.write(`${JSON.stringify({ id, method, params, sessionId })}\0`);
+  });
+  try {
+    const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
+    const times = [];
+    for (let load = 0; load <= count; load++) {
+      // Each load from a near-empty page of the same site, as a link opened
+      // afresh: the time of leaving the last scenario is not the page's.
+      await send('Page.navigate', { url: new URL('blank', url).href }, sessionId);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      await send('Page.navigate', { url: `${url}?load=${load}` }, sessionId);
+      let ready;
+      await new Promise((resolve) => setTimeout(resolve, 400));
+      for (let tries = 0; tries < 50 && ready === undefined; tries++) {
+        if (tries > 0) await new Promise((resolve) => setTimeout(resolve, 100));
+        const expression = `location.search === '?load=${load}' && window.marigenReady ? window.marigenShown : undefined`;
+        const { result } = await send('Runtime.evaluate', { expression, returnByValue: true }, sessionId);
+        ready = result.value;
+      }
+      if (typeof ready?.briefing !== 'number') throw new Error(`no scenario on ${url} after 5 s`);
+      if (load > 0) times.push(ready);
+    }
+    return times;
+  } finally {
+    const exited = new Promise((resolve) => (chromium.exitCode !== null ? resolve() : chromium.once('exit', resolve)));
+    await Promise.race([send('Browser.close', {}), exited]).catch(() => {});
+    const killer = setTimeout(() => chromium.kill('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(killer);
+    rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  }
+}
