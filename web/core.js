@@ -120,19 +120,11 @@ class Core {
   }
 }
 
-// `wasm` is the module's bytes, or a URL (or a Response promise) to fetch
-// them from.
-export async function loadCore(wasm) {
-  let bytes = wasm;
-  if (typeof wasm === 'string' || wasm instanceof URL) bytes = fetch(wasm);
-  if (bytes instanceof Promise) {
-    const response = await bytes;
-    if (!response.ok) throw new Error(`marigen: cannot load ${response.url}: ${response.status}`);
-    bytes = await response.arrayBuffer();
-  }
+// The core from the module's bytes.
+export function loadCore(bytes) {
   // Compiled in place, not in the background: the module is small enough
-  // for the browser to allow it, and the page's first scenario is spared a
-  // round through the event loop.
+  // for the browser to allow it, and the page's first scenario is made
+  // before the browser first lays the page out.
   const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), { wasi_snapshot_preview1: NO_SYSTEM });
   instance.exports._initialize();
   return new Core(instance.exports);

@@ -1,9 +1,12 @@
-# Writes the served index.html: web/index.html with its style sheet and its
-# two scripts put inside it, so that the page's first scenario waits for no
-# request but the module's. The Content-Security-Policy keeps allowing only
-# the page's own module and icon, and exactly these inline texts, by their
-# SHA-256.
-#   cmake -DSOURCE_DIR=web -DOUTPUT=site/index.html -P web/inline_page.cmake
+# Writes the served index.html: web/index.html with its style sheet, its two
+# scripts and the WebAssembly module put inside it, so that the page's first
+# scenario waits for no request at all: a module fetched apart arrives only
+# once the browser has laid the page out, tens of milliseconds later. The
+# module goes in as base64 in a data block, which no browser runs. The
+# Content-Security-Policy keeps allowing only exactly these inline texts, by
+# their SHA-256, and the compiling of the module.
+#   cmake -DSOURCE_DIR=web -DOUTPUT=site/index.html -DMODULE=marigen.wasm -DBASE64=/usr/bin/base64
+#         -P web/inline_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Base64 of the bytes that a hex string spells, as the policy wants a hash.
@@ -71,6 +74,11 @@ csp_hash("${script}" script_hash)
 replace_tag("${page}" "<link rel=\"stylesheet\" href=\"style.css\">" "<style>${style}</style>" page)
 replace_tag("${page}" "<link rel=\"modulepreload\" href=\"core.js\">\n" "" page)
 replace_tag("${page}" "<script type=\"module\" src=\"page.js\"></script>" "<script type=\"module\">${script}</script>" page)
+execute_process(COMMAND ${BASE64} -w 0 ${MODULE} OUTPUT_VARIABLE module RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "base64 could not read ${MODULE}")
+endif()
+replace_tag("${page}" "</body>" "<script type=\"application/octet-stream\" id=\"marigen-module\">${module}</script>\n</body>" page)
 replace_tag("${page}" "script-src 'self'" "script-src ${script_hash}" page)
 replace_tag("${page}" "style-src 'self'" "style-src ${style_hash}" page)
 file(WRITE ${OUTPUT} "${page}")

@@ -6,12 +6,22 @@ import { loadCore, SETTING_KEYS } from './core.js';
 
 const $ = (id) => document.getElementById(id);
 
+// The module's bytes, from the data block the build puts inside the page;
+// decoded by the browser where it can, which takes a tenth of the time.
+function embeddedModule() {
+  const base64 = $('marigen-module').textContent;
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
 let core;
 try {
-  core = await loadCore(new URL('marigen.wasm', import.meta.url));
+  core = loadCore(embeddedModule());
 } catch (error) {
-  $('status').textContent = `marigen could not start in this page (${error.message}). ` +
-    'It must come from a web server (an http:// address), not be opened as a file.';
+  $('status').textContent = `marigen could not start in this page (${error.message}).`;
   throw error;
 }
 

@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { loadCore, SETTING_KEYS } from '../core.js';
-import { SITE, nativeScenario } from './harness.mjs';
+import { MODULE, nativeScenario } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
 
@@ -25,7 +25,7 @@ const VALUES = {
 };
 
 test('the WebAssembly core writes the native program\'s files', async () => {
-  const core = await loadCore(readFileSync(path.join(SITE, 'marigen.wasm')));
+  const core = loadCore(readFileSync(MODULE));
   let state = 0x2545f491;
   const draw = (n) => {
     state ^= state << 13;

@@ -13,6 +13,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
 
 export const SITE = path.resolve(process.env.MARIGEN_SITE ?? path.join(repo, 'build-web/site'));
+// The module on its own, as the build writes it before putting it in the page.
+export const MODULE = path.resolve(process.env.MARIGEN_MODULE ?? path.join(SITE, '../marigen.wasm'));
 export const NATIVE = path.resolve(process.env.MARIGEN_BINARY ?? path.join(repo, 'build/marigen'));
 export const SCREENSHOTS = path.resolve(process.env.MARIGEN_SCREENSHOTS ?? path.join(repo, 'build-web/screenshots'));
 
