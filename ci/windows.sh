@@ -209,6 +209,29 @@ for arguments in "${argument_cases[@]}"; do
 done
 [ -z "$(ls -A "$work/arguments/windows")" ] || fail "a run with bad arguments wrote $(ls -A "$work/arguments/windows")"
 
+# A batch from a share code with maps, paths, codes and briefings, and a
+# scenario read back as JSON and as a map: the same files and the same
+# words on Windows, where files are written the hidden-temporary way.
+batch=$work/batch
+mkdir -p "$batch/linux/out" "$batch/windows/out"
+batch_arguments=(--code=1004-YKP0-KWDN --count=3 --map --summary --verbose -o out)
+run_linux "$batch/linux" "$batch/linux-run" "${batch_arguments[@]}"
+run_windows "$batch/windows" "$batch/windows-run" "${batch_arguments[@]}"
+same_console "a batch of three with maps" "$batch/linux-run" "$batch/windows-run"
+[ "$(ls -A "$batch/linux/out" | wc -l)" = 6 ] || fail "a batch of three with maps: Linux wrote [$(ls -A "$batch/linux/out")]"
+diff -r "$batch/linux/out" "$batch/windows/out" >/dev/null || fail "a batch of three with maps: the files differ"
+files=$((files + 6))
+read_file=$(cd "$batch/linux/out" && ls -- *.sdf | head -1)
+for side in linux windows; do mkdir -p "$batch/$side/read" && cp "$batch/linux/out/$read_file" "$batch/$side/read/"; done
+run_linux "$batch/linux/read" "$batch/linux-read" --read="$read_file" --json --players-view
+run_windows "$batch/windows/read" "$batch/windows-read" --read="$read_file" --json --players-view
+same_console "--read --json" "$batch/linux-read" "$batch/windows-read"
+run_linux "$batch/linux/read" "$batch/linux-read-map" --read="$read_file" --map
+run_windows "$batch/windows/read" "$batch/windows-read-map" --read="$read_file" --map
+same_console "--read --map" "$batch/linux-read-map" "$batch/windows-read-map"
+diff -r "$batch/linux/read" "$batch/windows/read" >/dev/null || fail "--read --map: the maps differ"
+n=$((n + 3))
+
 # No arguments, in an empty folder: the warning, and one scenario named
 # after the clock. Its seed, given to the Linux build, writes the same file;
 # and it is the seed of a second of the Linux clock during the run.
