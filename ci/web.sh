@@ -75,19 +75,19 @@ fi
 }
 export MARIGEN_SITE=$repo/build-web/site MARIGEN_BINARY=$repo/build/marigen MARIGEN_SCREENSHOTS=$repo/build-web/screenshots
 set +e
-(cd web/test && exec setsid node --test --test-reporter=spec core.test.mjs page.test.mjs) >"$work/tests.log" 2>&1 &
+(cd web/test && exec setsid node --test --test-reporter=tap core.test.mjs page.test.mjs) >"$work/tests.log" 2>&1 &
 tests_pid=$!
 wait "$tests_pid"
 status=$?
 set -e
 cat "$work/tests.log"
-tests=$(sed -n 's/^ℹ tests //p' "$work/tests.log")
-passed=$(sed -n 's/^ℹ pass //p' "$work/tests.log")
+tests=$(sed -n 's/^# tests //p' "$work/tests.log")
+passed=$(sed -n 's/^# pass //p' "$work/tests.log")
 if [ "$status" -eq 0 ]; then
   report "page tests" ok "${passed:-?} of ${tests:-?} passed; screenshots in build-web/screenshots"
 else
   report "page tests" FAILED "${passed:-?} of ${tests:-?} passed"
 fi
-sed -n 's/^page: /web: size and time: /p' "$work/tests.log"
+sed -n 's/^# page: /web: size and time: /p' "$work/tests.log"
 
 exit "$failed"

@@ -7,6 +7,7 @@
 #include "preview/navigation.hpp"
 #include "preview/roles.hpp"
 #include "preview/ship_words.hpp"
+#include "reader/calendar.hpp"
 
 namespace {
 
@@ -32,19 +33,6 @@ std::string KeywordWords(std::string_view keyword) {
   for (const char c : keyword) words += c == '_' ? ' ' : Lower(c);
   return words;
 }
-
-bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-bool IsCalendarDate(int32_t date) {
-  static constexpr int32_t DAYS[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int32_t year = date / 10000;
-  const int32_t month = date / 100 % 100;
-  const int32_t day = date % 100;
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-  return day <= DAYS[month - 1] && !(month == 2 && day == 29 && !IsLeapYear(year));
-}
-
-bool IsClockTime(int32_t time) { return time >= 0 && time / 100 <= 23 && time % 100 <= 59; }
 
 std::string SideName(const ScenarioSide* side, int32_t number) {
   if (side && !side->name.empty()) return side->name;

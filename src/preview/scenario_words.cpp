@@ -1,5 +1,7 @@
 #include "preview/scenario_words.hpp"
 
+#include "reader/calendar.hpp"
+
 namespace {
 
 constexpr std::string_view MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -21,8 +23,6 @@ constexpr Weather WEATHER[] = {
     {"STORM", "storm"},
 };
 
-bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 std::string TwoDigits(int32_t value) {
   return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
@@ -32,19 +32,15 @@ std::string TwoDigits(int32_t value) {
 std::string_view MonthName(int32_t month) { return month >= 1 && month <= 12 ? MONTHS[month - 1] : ""; }
 
 std::optional<std::string> DateWords(int32_t date) {
-  constexpr int32_t DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (date <= 0) return std::nullopt;
+  if (!IsCalendarDate(date)) return std::nullopt;
   const int32_t year = date / 10000;
   const int32_t month = date / 100 % 100;
   const int32_t day = date % 100;
-  if (year == 0 || MonthName(month).empty()) return std::nullopt;
-  const int32_t days = DAYS[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-  if (day < 1 || day > days) return std::nullopt;
   return std::to_string(day) + " " + std::string(MonthName(month)) + " " + std::to_string(year);
 }
 
 std::optional<std::string> ClockWords(int32_t time) {
-  if (time < 0 || time / 100 > 23 || time % 100 > 59) return std::nullopt;
+  if (!IsClockTime(time)) return std::nullopt;
   return TwoDigits(time / 100) + ":" + TwoDigits(time % 100);
 }
 

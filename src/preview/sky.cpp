@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "reader/calendar.hpp"
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -12,12 +14,6 @@ constexpr double RADIANS_PER_DEGREE = PI / 180;
 constexpr double DAY_ABOVE = -0.833;
 constexpr double TWILIGHT_DOWN_TO = -12;
 
-bool IsLeap(int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int64_t year, int month) {
-  constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : DAYS[month - 1];
-}
 
 // Days from 1 January 1970 of a proleptic Gregorian date, for any year,
 // and back: counted in 400-year eras so the sums stay exact integers.
@@ -51,7 +47,7 @@ double Wrap360(double degrees) {
 double SunElevation(int64_t ut_days, double ut_minutes, double local_minutes, double latitude) {
   const int64_t year = YearOfDays(ut_days);
   const double day_of_year = static_cast<double>(ut_days - DaysFromCivil(year, 1, 1));
-  const double gamma = 2 * PI / (IsLeap(year) ? 366 : 365) * (day_of_year + (ut_minutes / 60 - 12) / 24);
+  const double gamma = 2 * PI / (IsLeapYear(year) ? 366 : 365) * (day_of_year + (ut_minutes / 60 - 12) / 24);
   const double equation_of_time =
       229.18 * (0.000075 + 0.001868 * std::cos(gamma) - 0.032077 * std::sin(gamma) -
                 0.014615 * std::cos(2 * gamma) - 0.040849 * std::sin(2 * gamma));
@@ -90,13 +86,10 @@ MoonPhase MoonAt(double julian_day) {
 }  // namespace
 
 std::optional<Sky> SkyAt(int32_t date, int32_t time, Position where) {
+  if (!IsCalendarDate(date) || !IsClockTime(time)) return std::nullopt;
   const int64_t year = date / 10000;
   const int month = date / 100 % 100;
   const int day = date % 100;
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
-    return std::nullopt;
-  }
-  if (time < 0 || time > 2359 || time % 100 > 59) return std::nullopt;
   // A place that is no number has no sky; far beyond the globe the clock
   // shift would outgrow the day count.
   if (!std::isfinite(where.longitude) || !std::isfinite(where.latitude) || std::fabs(where.longitude) > 1e6) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "reader/calendar.hpp"
 #include "reader/number_text.hpp"
 
 namespace {
@@ -233,26 +234,18 @@ std::optional<int32_t> ReadWithin(std::string_view text, int64_t highest) {
   return static_cast<int32_t>(*value);
 }
 
-bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 // yyyymmdd, a day the calendar has.
 std::optional<int32_t> ReadDate(std::string_view text) {
   if (text.size() != 8) return std::nullopt;
   const std::optional<int32_t> value = ReadWithin(text, 99999999);
-  if (!value) return std::nullopt;
-  constexpr int32_t DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int32_t year = *value / 10000, month = *value / 100 % 100, day = *value % 100;
-  if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
-  const int32_t days = DAYS[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-  return day <= days ? value : std::nullopt;
+  return value && IsCalendarDate(*value) ? value : std::nullopt;
 }
 
 // hhmm, with or without its leading zeros: "517" and "0517" are 05:17.
 std::optional<int32_t> ReadTime(std::string_view text) {
   if (text.size() > 4) return std::nullopt;
   const std::optional<int32_t> value = ReadWithin(text, 2359);
-  if (!value || *value % 100 > 59) return std::nullopt;
-  return value;
+  return value && IsClockTime(*value) ? value : std::nullopt;
 }
 
 // A side number, or 0 for a side the file does not give.
