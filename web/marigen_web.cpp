@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "driver/generation.hpp"
+#include "driver/typed_number.hpp"
 #include "preview/briefing.hpp"
 #include "preview/map.hpp"
 #include "reader/scenario_reader.hpp"
@@ -83,16 +84,9 @@ EXPORT("mg_seed_from_clock") int32_t MgSeedFromClock() {
 // The seed typed in the input, read as --seed reads it (plain digits, 0 to
 // MAX_SEED); -1 and the command line's message when it is none.
 EXPORT("mg_parse_seed") int32_t MgParseSeed() {
-  const std::string_view text = session.input;
-  int64_t value = 0;
-  bool ok = !text.empty() && text.size() <= 10;
-  for (char c : text) {
-    if (c < '0' || c > '9') ok = false;
-    if (ok) value = value * 10 + (c - '0');
-  }
-  if (ok && value <= MAX_SEED) return static_cast<int32_t>(value);
-  session.texts[MESSAGE] =
-      "invalid seed '" + session.input + "': expected a whole number from 0 to " + std::to_string(MAX_SEED);
+  const std::optional<int32_t> seed = ParseWholeNumber(session.input, 0, MAX_SEED);
+  if (seed) return *seed;
+  session.texts[MESSAGE] = InvalidNumber("seed", session.input, 0, MAX_SEED);
   return -1;
 }
 

@@ -20,11 +20,6 @@ constexpr size_t MAX_SETTINGS_BYTES = size_t{64} << 20;
 
 constexpr char VERSION_TEXT[] = "marigen 0.77\n";
 
-int Fail(RunEnvironment* environment, const std::string& file, const std::string& reason) {
-  environment->standard_error += "marigen: " + file + ": " + reason + "\n";
-  return EXIT_RUN_FAILED;
-}
-
 int BadUsage(RunEnvironment* environment, const std::string& error) {
   environment->standard_error += "marigen: " + error + "\nTry 'marigen --help' for more information.\n";
   return EXIT_BAD_USAGE;
@@ -52,7 +47,7 @@ std::string Shown(std::string_view text) {
 bool Print(RunEnvironment* environment, std::string_view text) {
   if (text.empty()) return true;
   const Status printed = environment->console->Print(text);
-  if (!printed.ok()) Fail(environment, "standard output", printed.reason);
+  if (!printed.ok()) ReportFailure(environment, "standard output", printed.reason);
   return printed.ok();
 }
 
@@ -85,7 +80,7 @@ std::optional<SettingsSource> ReadSettings(const Options& options, RunEnvironmen
     return source;
   }
   if (!file.status.ok()) {
-    *status = Fail(environment, path, file.status.reason);
+    *status = ReportFailure(environment, path, file.status.reason);
     return std::nullopt;
   }
   source.settings = SettingsFromText(file.bytes);
@@ -96,7 +91,7 @@ int WriteInitialSettings(const Options& options, const ScenarioSettings& setting
   const std::string path = options.config.value_or(std::string(SETTINGS_FILE_NAME));
   const Status written = WriteNewFile(*environment->file_system, path, SettingsFileText(settings));
   if (written.ok()) return EXIT_OK;
-  return Fail(environment, path, written.error == EEXIST ? "already exists; not overwritten" : written.reason);
+  return ReportFailure(environment, path, written.error == EEXIST ? "already exists; not overwritten" : written.reason);
 }
 
 int32_t ClockSeed(std::time_t now) {
@@ -105,11 +100,9 @@ int32_t ClockSeed(std::time_t now) {
   return reading < 0 ? -reading : reading;
 }
 
-// "<FILE without .sdf>.svg", or that name in --output-dir.
+// Beside the scenario file, or in --output-dir.
 std::string MapPathFor(const std::string& scenario_path, const std::string& output_dir) {
-  std::string path = scenario_path;
-  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".sdf") == 0) path.resize(path.size() - 4);
-  path += ".svg";
+  const std::string path = MapFileFor(scenario_path);
   return output_dir.empty() ? path : PathIn(output_dir, std::string(BaseName(path)));
 }
 
@@ -118,12 +111,12 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment) {
   FileSystem& fs = *environment->file_system;
   const std::string& path = *options.read;
   const FileContents file = ReadWholeFile(fs, path, MAX_SCENARIO_BYTES);
-  if (!file.status.ok()) return Fail(environment, path, file.status.reason);
-  if (file.beyond_limit) return Fail(environment, path, "larger than 64 MiB");
+  if (!file.status.ok()) return ReportFailure(environment, path, file.status.reason);
+  if (file.beyond_limit) return ReportFailure(environment, path, "larger than 64 MiB");
   const ReadResult read = ReadScenario(file.bytes);
   if (!read.ok()) {
     const std::string where = read.error.line > 0 ? path + ":" + std::to_string(read.error.line) : path;
-    return Fail(environment, where, read.error.reason);
+    return ReportFailure(environment, where, read.error.reason);
   }
   const std::string_view name = BaseName(path);
   const ViewOptions view{options.json, options.players_view};
@@ -134,18 +127,23 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment) {
   RemoveStaleTemporaries(fs, DirectoryOf(map_path), environment->clock());
   PendingFile map;
   const Status written = PrepareFile(fs, map_path, MapOf(read.model, name, view), true, &map);
-  if (!written.ok()) return Fail(environment, map_path, written.reason);
+  if (!written.ok()) return ReportFailure(environment, map_path, written.reason);
   if (!Print(environment, (options.verbose ? map_path + "\n" : "") + briefing)) {
     DiscardFile(fs, &map);
     return EXIT_RUN_FAILED;
   }
   const Status placed = CommitFile(fs, &map);
-  if (!placed.ok()) return Fail(environment, map_path, placed.reason);
+  if (!placed.ok()) return ReportFailure(environment, map_path, placed.reason);
   fs.SyncDirectory(DirectoryOf(map_path));
   return EXIT_OK;
 }
 
 }  // namespace
+
+int ReportFailure(RunEnvironment* environment, const std::string& file, const std::string& reason) {
+  environment->standard_error += "marigen: " + file + ": " + reason + "\n";
+  return EXIT_RUN_FAILED;
+}
 
 int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
   const ParsedOptions parsed = ParseOptions(argc, argv);

@@ -30,3 +30,7 @@ struct RunEnvironment {
 };
 
 int RunMarigen(int argc, char** argv, RunEnvironment* environment);
+
+// Words a failure as "marigen: <file>: <reason>" on standard error; the
+// exit status of a run that failed.
+int ReportFailure(RunEnvironment* environment, const std::string& file, const std::string& reason);

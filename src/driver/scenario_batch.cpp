@@ -31,10 +31,6 @@ struct Batch {
   std::vector<Item> waiting;
 };
 
-void Fail(RunEnvironment* environment, const std::string& file, const std::string& reason) {
-  environment->standard_error += "marigen: " + file + ": " + reason + "\n";
-}
-
 void DiscardFrom(Batch* batch, size_t first) {
   for (size_t i = first; i < batch->waiting.size(); ++i) {
     Item& item = batch->waiting[i];
@@ -50,7 +46,7 @@ bool CommitWaiting(Batch* batch) {
   FileSystem& fs = batch->fs;
   const std::string directory = batch->request.output_dir;
   if (!batch->sync_each && fs.SyncFileSystem(directory) != 0) {
-    Fail(batch->environment, directory.empty() ? "." : directory, ErrnoStatus().reason);
+    ReportFailure(batch->environment, directory.empty() ? "." : directory, ErrnoStatus().reason);
     DiscardFrom(batch, 0);
     return false;
   }
@@ -58,14 +54,14 @@ bool CommitWaiting(Batch* batch) {
     Item& item = batch->waiting[i];
     const Status printed = batch->environment->console->Print(item.messages);
     if (!printed.ok()) {
-      Fail(batch->environment, "standard output", printed.reason);
+      ReportFailure(batch->environment, "standard output", printed.reason);
       DiscardFrom(batch, i);
       return false;
     }
     if (item.map) {
       const Status placed = CommitFile(fs, &*item.map);
       if (!placed.ok()) {
-        Fail(batch->environment, item.map->path, placed.reason);
+        ReportFailure(batch->environment, item.map->path, placed.reason);
         DiscardFrom(batch, i);
         return false;
       }
@@ -74,7 +70,7 @@ bool CommitWaiting(Batch* batch) {
     if (!placed.ok()) {
       // A map without its scenario would only mislead.
       if (item.map) fs.Remove(item.map->path);
-      Fail(batch->environment, item.path, placed.reason);
+      ReportFailure(batch->environment, item.path, placed.reason);
       DiscardFrom(batch, i + 1);
       return false;
     }
@@ -83,7 +79,7 @@ bool CommitWaiting(Batch* batch) {
   // The scenarios are complete under their names; a folder that will not
   // sync only risks the names themselves in a power cut.
   if (fs.SyncDirectory(directory) != 0) {
-    Fail(batch->environment, directory.empty() ? "." : directory,
+    ReportFailure(batch->environment, directory.empty() ? "." : directory,
          "warning: the folder could not be synced: " + ErrnoStatus().reason);
   }
   return true;
@@ -104,7 +100,7 @@ bool Prepare(Batch* batch, int32_t index) {
   if (request.map || request.summary) {
     const ReadResult read = ReadScenario(scenario.bytes);
     if (!read.ok()) {
-      Fail(batch->environment, item.path, "cannot be read back: " + read.error.reason);
+      ReportFailure(batch->environment, item.path, "cannot be read back: " + read.error.reason);
       return false;
     }
     const ViewOptions view{request.json, request.players_view};
@@ -113,13 +109,12 @@ bool Prepare(Batch* batch, int32_t index) {
       briefing += BriefingOf(read.model, scenario.file_name, code, view);
     }
     if (request.map) {
-      const std::string name = scenario.file_name.substr(0, scenario.file_name.size() - 4) + ".svg";
-      svg_path = PathIn(request.output_dir, name);
+      svg_path = PathIn(request.output_dir, MapFileFor(scenario.file_name));
       PendingFile map;
       const Status written = PrepareFile(batch->fs, svg_path, MapOf(read.model, scenario.file_name, view),
                                          batch->sync_each, &map);
       if (!written.ok()) {
-        Fail(batch->environment, svg_path, written.reason);
+        ReportFailure(batch->environment, svg_path, written.reason);
         return false;
       }
       item.map = map;
@@ -128,7 +123,7 @@ bool Prepare(Batch* batch, int32_t index) {
   const Status written = PrepareFile(batch->fs, item.path, scenario.bytes, batch->sync_each, &item.scenario);
   if (!written.ok()) {
     if (item.map) DiscardFile(batch->fs, &*item.map);
-    Fail(batch->environment, item.path, written.reason);
+    ReportFailure(batch->environment, item.path, written.reason);
     return false;
   }
   if (request.verbose) {

@@ -19,6 +19,12 @@ std::string MapOf(const ScenarioModel& model, std::string_view file_name, ViewOp
   return MapSvg(model, map);
 }
 
+std::string MapFileFor(std::string_view scenario_path) {
+  std::string path(scenario_path);
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".sdf") == 0) path.resize(path.size() - 4);
+  return path + ".svg";
+}
+
 std::string_view BaseName(std::string_view path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string_view::npos ? path : path.substr(slash + 1);

@@ -18,5 +18,8 @@ std::string BriefingOf(const ScenarioModel& model, std::string_view file_name, s
 
 std::string MapOf(const ScenarioModel& model, std::string_view file_name, ViewOptions options);
 
+// The map of the scenario file at path: "NAME.svg" for "NAME.sdf".
+std::string MapFileFor(std::string_view scenario_path);
+
 // The file name without its folder.
 std::string_view BaseName(std::string_view path);
