@@ -5,20 +5,6 @@
 
 #include "preview/navigation.hpp"
 
-int32_t SideOf(const ScenarioModel& model, const ScenarioUnit& unit) {
-  if (unit.division != 0) {
-    for (const ScenarioDivision& division : model.divisions) {
-      if (division.group == unit.group && division.division == unit.division && division.side != 0) {
-        return division.side;
-      }
-    }
-  }
-  for (const ScenarioGroup& group : model.groups) {
-    if (group.number == unit.group) return group.side;
-  }
-  return 0;
-}
-
 std::vector<int32_t> SidesOfUnits(const ScenarioModel& model) {
   // Sides by squadron and by division, sorted for lookups.
   using Key = std::pair<int32_t, int32_t>;
@@ -28,7 +14,7 @@ std::vector<int32_t> SidesOfUnits(const ScenarioModel& model) {
   for (const ScenarioDivision& division : model.divisions) {
     if (division.side != 0) sides.push_back({{division.group, division.division}, division.side});
   }
-  // The first record of a key counts, as SideOf takes the first.
+  // The first record of a key counts.
   std::stable_sort(sides.begin(), sides.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const auto find = [&](Key key) -> const int32_t* {
     const auto at = std::lower_bound(sides.begin(), sides.end(), key,

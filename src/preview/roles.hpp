@@ -8,13 +8,8 @@
 
 #include "scenario_types.hpp"
 
-// A unit's side: its division's Side, else its squadron's; 0 when neither
-// says.
-int32_t SideOf(const ScenarioModel& model, const ScenarioUnit& unit);
-
-// Every unit's side, in the order of model.units; for whole scenarios,
-// where asking SideOf unit by unit would take time with the square of
-// their number.
+// Every unit's side, in the order of model.units: its division's Side, else
+// its squadron's; 0 when neither says.
 std::vector<int32_t> SidesOfUnits(const ScenarioModel& model);
 
 struct Roles {

@@ -51,7 +51,6 @@ TEST(Roles, SidesComeFromTheDivisionElseTheSquadron) {
   const ScenarioModel model = TwoSides();
   const std::vector<int32_t> sides = SidesOfUnits(model);
   ASSERT_EQ(sides, (std::vector<int32_t>{2, 1, 1, 1, 2, 0}));
-  for (size_t i = 0; i < model.units.size(); ++i) EXPECT_EQ(SideOf(model, model.units[i]), sides[i]) << i;
 }
 
 TEST(Roles, TheLeadIsTheFirstHumanShipAndTheEnemyTheNearestOfAnotherSide) {
