@@ -314,7 +314,11 @@ std::string MapSvg(const ScenarioModel& model, const MapOptions& options) {
       << MAP_HEIGHT << "\" viewBox=\"0 0 " << MAP_WIDTH << " " << MAP_HEIGHT << "\" font-family=\"sans-serif\">\n"
       << "<title>"
       << XmlEscaped("Map of " + (options.file_name.empty() ? std::string("a scenario") : options.file_name))
-      << "</title>\n";
+      << "</title>\n"
+      // Opened on its own in a window narrower than the chart, the map
+      // shrinks to the window instead of showing only its corner; as an
+      // image or inside a page it keeps its size, and the page's own rules.
+      << "<style>svg:root { max-width: 100%; height: auto; }</style>\n";
   svg << "<rect class=\"sea\" x=\"" << CHART.left << "\" y=\"" << CHART.top << "\" width=\"" << CHART.width()
       << "\" height=\"" << CHART.height() << "\" fill=\"" << chart.palette->sea << "\"/>\n";
   const Grid grid = DrawGraticule(chart, svg);
