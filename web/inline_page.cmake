@@ -69,6 +69,10 @@ string(REGEX REPLACE "(^|\n)import [^\n]*\n" "\\1" script "${script}")
 set(script "${core}\n${script}")
 
 csp_hash("${style}" style_hash)
+# The maps the page shows carry a style rule of their own, for a map opened
+# on its own (src/preview/map.cpp writes it); the policy names it too, and
+# the page's tests, which allow no policy error, fail if the two part.
+csp_hash("svg:root { max-width: 100%; height: auto; }" map_style_hash)
 csp_hash("${script}" script_hash)
 
 replace_tag("${page}" "<link rel=\"stylesheet\" href=\"style.css\">" "<style>${style}</style>" page)
@@ -80,5 +84,5 @@ if(failed)
 endif()
 replace_tag("${page}" "</body>" "<script type=\"application/octet-stream\" id=\"marigen-module\">${module}</script>\n</body>" page)
 replace_tag("${page}" "script-src 'self'" "script-src ${script_hash}" page)
-replace_tag("${page}" "style-src 'self'" "style-src ${style_hash}" page)
+replace_tag("${page}" "style-src 'self'" "style-src ${style_hash} ${map_style_hash}" page)
 file(WRITE ${OUTPUT} "${page}")

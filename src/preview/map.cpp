@@ -318,6 +318,8 @@ std::string MapSvg(const ScenarioModel& model, const MapOptions& options) {
       // Opened on its own in a window narrower than the chart, the map
       // shrinks to the window instead of showing only its corner; as an
       // image or inside a page it keeps its size, and the page's own rules.
+      // The web page's policy admits this rule by its text
+      // (web/inline_page.cmake).
       << "<style>svg:root { max-width: 100%; height: auto; }</style>\n";
   svg << "<rect class=\"sea\" x=\"" << CHART.left << "\" y=\"" << CHART.top << "\" width=\"" << CHART.width()
       << "\" height=\"" << CHART.height() << "\" fill=\"" << chart.palette->sea << "\"/>\n";
