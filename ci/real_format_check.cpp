@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "writer/out_text.hpp"
+#include "text/number_text.hpp"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -54,9 +54,9 @@ fi
 
 # Reals: the page's C library formats them where the native build uses
 # to_chars; both must give the same text for every value of the check.
-wasm_flags=(--target=wasm32-wasi -std=c++20 -O2 -ffp-contract=off -fno-exceptions -Isrc ci/real_format_check.cpp src/writer/out_text.cpp)
+wasm_flags=(--target=wasm32-wasi -std=c++20 -O2 -ffp-contract=off -fno-exceptions -Isrc ci/real_format_check.cpp src/text/number_text.cpp)
 clang++ "${wasm_flags[@]}" -o "$work/real_format_check.wasm"
-g++ -std=c++20 -O2 -ffp-contract=off -Isrc ci/real_format_check.cpp src/writer/out_text.cpp -o "$work/real_format_check"
+g++ -std=c++20 -O2 -ffp-contract=off -Isrc ci/real_format_check.cpp src/text/number_text.cpp -o "$work/real_format_check"
 "$work/real_format_check" >"$work/reals.native"
 node --no-warnings web/test/run_wasi.mjs "$work/real_format_check.wasm" >"$work/reals.wasm"
 if cmp -s "$work/reals.native" "$work/reals.wasm"; then

@@ -57,7 +57,7 @@ files=0
 
 # The real formatting itself: the writer's routine against glibc's printf on
 # Linux, then the Windows build of it against the Linux one.
-probe_flags=(-std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Isrc ci/real_format_check.cpp src/writer/out_text.cpp)
+probe_flags=(-std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Isrc ci/real_format_check.cpp src/text/number_text.cpp)
 g++ "${probe_flags[@]}" -o "$work/real_format_check"
 x86_64-w64-mingw32-g++ "${probe_flags[@]}" -static -o "$work/real_format_check.exe"
 "$work/real_format_check" --against-printf >"$work/real_format.printf" ||

@@ -9,8 +9,8 @@
 
 #include "../tests/preview/json_value.hpp"
 #include "preview/briefing.hpp"
-#include "preview/utf8_text.hpp"
 #include "reader/scenario_reader.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

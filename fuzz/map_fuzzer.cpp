@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "preview/map.hpp"
+#include "chart/map.hpp"
 #include "preview/roles.hpp"
 #include "reader/scenario_reader.hpp"
 

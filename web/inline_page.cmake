@@ -70,7 +70,7 @@ set(script "${core}\n${script}")
 
 csp_hash("${style}" style_hash)
 # The maps the page shows carry a style rule of their own, for a map opened
-# on its own (src/preview/map.cpp writes it); the policy names it too, and
+# on its own (src/chart/map.cpp writes it); the policy names it too, and
 # the page's tests, which allow no policy error, fail if the two part.
 csp_hash("svg:root { max-width: 100%; height: auto; }" map_style_hash)
 csp_hash("${script}" script_hash)

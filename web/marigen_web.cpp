@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "chart/map.hpp"
 #include "driver/generation.hpp"
 #include "driver/typed_number.hpp"
 #include "preview/briefing.hpp"
-#include "preview/map.hpp"
 #include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"

@@ -11,6 +11,7 @@
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
 #include "share/share_code.hpp"
+#include "text/terminal_text.hpp"
 
 namespace {
 
@@ -23,24 +24,6 @@ constexpr char VERSION_TEXT[] = "marigen 0.77\n";
 int BadUsage(RunEnvironment* environment, const std::string& error) {
   environment->standard_error += "marigen: " + error + "\nTry 'marigen --help' for more information.\n";
   return EXIT_BAD_USAGE;
-}
-
-// Text from the command line, shown in a message: anything but printable
-// ASCII as \xNN, so that no byte of it can steer the terminal.
-std::string Shown(std::string_view text) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      shown += c;
-    } else {
-      shown += "\\x";
-      shown += HEX[byte >> 4];
-      shown += HEX[byte & 15];
-    }
-  }
-  return shown;
 }
 
 // Prints text at once; a lost standard output fails the run.
@@ -64,7 +47,7 @@ std::optional<SettingsSource> ReadSettings(const Options& options, RunEnvironmen
   if (options.code) {
     const DecodedShareCode decoded = DecodeShareCode(*options.code);
     if (!decoded.ok()) {
-      *status = BadUsage(environment, "invalid code '" + Shown(*options.code) + "': " + decoded.error);
+      *status = BadUsage(environment, "invalid code '" + EscapedForTerminal(*options.code) + "': " + decoded.error);
       return std::nullopt;
     }
     source.settings = decoded.scenario.settings;

@@ -1,7 +1,7 @@
 #include "driver/views.hpp"
 
+#include "chart/map.hpp"
 #include "preview/briefing.hpp"
-#include "preview/map.hpp"
 
 std::string BriefingOf(const ScenarioModel& model, std::string_view file_name, std::optional<std::string> code,
                        ViewOptions options) {

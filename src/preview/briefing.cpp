@@ -9,8 +9,8 @@
 #include "preview/briefing_facts.hpp"
 #include "preview/navigation.hpp"
 #include "preview/ship_words.hpp"
-#include "preview/utf8_text.hpp"
-#include "writer/out_text.hpp"
+#include "text/number_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "preview/utf8_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "reader/calendar.hpp"
-#include "reader/number_text.hpp"
+#include "text/number_text.hpp"
+#include "text/terminal_text.hpp"
 
 namespace {
 
@@ -54,17 +55,7 @@ struct FoldedLess {
 // could take for anything but text.
 std::string Excerpt(std::string_view text) {
   constexpr size_t MOST = 40;
-  std::string out;
-  for (size_t i = 0; i < text.size() && i < MOST; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += static_cast<char>(byte);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      out += escaped;
-    }
-  }
+  std::string out = EscapedForTerminal(text.substr(0, MOST));
   if (text.size() > MOST) out += "...";
   return out;
 }

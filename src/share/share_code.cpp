@@ -5,6 +5,7 @@
 
 #include "seeding/seeding.hpp"
 #include "share/code_symbols.hpp"
+#include "text/terminal_text.hpp"
 
 namespace {
 
@@ -91,22 +92,6 @@ SharedScenario Unpack(uint64_t number) {
   return scenario;
 }
 
-// A typed character as the message shows it: itself when printable ASCII,
-// else its byte as \xNN, so that no control byte reaches a terminal or page.
-std::string ShowCharacter(char c) {
-  const unsigned char byte = static_cast<unsigned char>(c);
-  std::string shown;
-  if (byte >= 0x20 && byte < 0x7F) {
-    shown += c;
-  } else {
-    constexpr std::string_view HEX = "0123456789ABCDEF";
-    shown += "\\x";
-    shown += HEX[byte >> 4];
-    shown += HEX[byte & 0xF];
-  }
-  return shown;
-}
-
 DecodedShareCode Rejected(std::string error) {
   DecodedShareCode decoded;
   decoded.error = std::move(error);
@@ -141,7 +126,7 @@ DecodedShareCode DecodeShareCode(std::string_view typed) {
     const int value = SymbolValue(c);
     if (value < 0) {
       std::string error = "'";
-      error += ShowCharacter(c);
+      error += EscapedForTerminal(std::string_view(&c, 1));
       error += "' is not a code symbol";
       return Rejected(std::move(error));
     }

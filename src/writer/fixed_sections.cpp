@@ -1,5 +1,6 @@
 #include <string>
 
+#include "text/number_text.hpp"
 #include "writer/writer.hpp"
 
 namespace {

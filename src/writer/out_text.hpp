@@ -25,6 +25,3 @@ void Line(OutText* out, const Pieces&... pieces) {
   (Put(out, pieces), ...);
   out->bytes += "\r\n";
 }
-
-// "%.<decimals>lf" of value, shared with everything else that prints reals.
-std::string FormatFixed(double value, int decimals);

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "chart/map.hpp"
 #include "driver/generation.hpp"
 #include "preview/briefing.hpp"
-#include "preview/map.hpp"
 #include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"

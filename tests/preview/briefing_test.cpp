@@ -5,7 +5,7 @@
 #include "preview/json_value.hpp"
 #include "preview/model_fixtures.hpp"
 #include "preview/navigation.hpp"
-#include "preview/utf8_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

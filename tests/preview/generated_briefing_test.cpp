@@ -9,8 +9,8 @@
 #include "driver/generation.hpp"
 #include "preview/briefing.hpp"
 #include "preview/json_value.hpp"
-#include "preview/utf8_text.hpp"
 #include "reader/scenario_reader.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "preview/json_value.hpp"
-#include "preview/utf8_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

@@ -303,7 +303,7 @@ TEST(ReadScenario, BrokenFilesNameTheirFirstFaultyLine) {
       {"[SCENARIO]\n[Side1]\n\n[SIDE1]\n", 4, "section [SIDE1] appears twice (first on line 2)"},
       {"[SCENARIO]\n[Mutex]\n[ MUTEX ]\n", 3, "section [MUTEX] appears twice (first on line 2)"},
       {"[SCENARIO]\n[SCENARIO]\n[MULTI]\n[MULTI]\n", 2, "section [SCENARIO] appears twice (first on line 1)"},
-      {"[SCENARIO]\n[caf\xe9]\n[CAF\xe9]\n", 3, "section [CAF\\xe9] appears twice (first on line 2)"},
+      {"[SCENARIO]\n[caf\xe9]\n[CAF\xe9]\n", 3, "section [CAF\\xE9] appears twice (first on line 2)"},
       {head + "Group = 1.1\n", 4, "[UNIT7] has no Location"},
       {head + "Group = 1.1\n[UNIT8]\nGroup = 1.1\nLocation = 0, 0\n", 4, "[UNIT7] has no Location"},
       {head + "Location = 1, 2\n", 4, "[UNIT7] has no Group"},

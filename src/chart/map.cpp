@@ -1,4 +1,4 @@
-#include "preview/map.hpp"
+#include "chart/map.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "preview/chart_projection.hpp"
-#include "preview/graticule.hpp"
-#include "preview/label_placement.hpp"
-#include "preview/map_chart.hpp"
-#include "preview/map_legend.hpp"
-#include "preview/svg_text.hpp"
-#include "preview/svg_writer.hpp"
-#include "preview/unit_glyph.hpp"
-#include "preview/utf8_text.hpp"
+#include "chart/chart_projection.hpp"
+#include "chart/graticule.hpp"
+#include "chart/label_placement.hpp"
+#include "chart/map_chart.hpp"
+#include "chart/map_legend.hpp"
+#include "chart/svg_text.hpp"
+#include "chart/svg_writer.hpp"
+#include "chart/unit_glyph.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "preview/chart_projection.hpp"
-#include "preview/svg_text.hpp"
+#include "chart/chart_projection.hpp"
+#include "chart/svg_text.hpp"
 
 struct Svg {
   std::string text;

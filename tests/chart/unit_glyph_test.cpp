@@ -1,4 +1,4 @@
-#include "preview/unit_glyph.hpp"
+#include "chart/unit_glyph.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "preview/svg_writer.hpp"
+#include "chart/svg_writer.hpp"
 
 void SvgLine(Svg& svg, ChartPoint from, ChartPoint to, std::string_view stroke, double width, std::string_view dash) {
   svg << "<line x1=\"" << from.x << "\" y1=\"" << from.y << "\" x2=\"" << to.x << "\" y2=\"" << to.y << "\" stroke=\""

@@ -1,4 +1,4 @@
-#include "preview/graticule.hpp"
+#include "chart/graticule.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "preview/chart_projection.hpp"
-#include "preview/map.hpp"
-#include "preview/map_palette.hpp"
+#include "chart/chart_projection.hpp"
+#include "chart/map.hpp"
+#include "chart/map_palette.hpp"
 #include "preview/navigation.hpp"
 #include "preview/roles.hpp"
 #include "preview/sky.hpp"

@@ -1,4 +1,4 @@
-#include "preview/chart_projection.hpp"
+#include "chart/chart_projection.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "chart/map.hpp"
+#include "chart/map_test_support.hpp"
+#include "chart/svg_text.hpp"
+#include "chart/unit_glyph.hpp"
 #include "driver/generation.hpp"
-#include "preview/map.hpp"
-#include "preview/map_test_support.hpp"
 #include "preview/roles.hpp"
 #include "preview/ship_words.hpp"
-#include "preview/svg_text.hpp"
-#include "preview/unit_glyph.hpp"
 #include "reader/scenario_reader.hpp"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "preview/unit_glyph.hpp"
+#include "chart/unit_glyph.hpp"
 
 #include <cmath>
 #include <iterator>
 
+#include "chart/svg_text.hpp"
 #include "preview/ship_words.hpp"
-#include "preview/svg_text.hpp"
 
 namespace {
 

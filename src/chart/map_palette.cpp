@@ -1,4 +1,4 @@
-#include "preview/map_palette.hpp"
+#include "chart/map_palette.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "preview/map_chart.hpp"
+#include "chart/map_chart.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,10 @@
 #include <set>
 #include <utility>
 
-#include "preview/graticule.hpp"
+#include "chart/graticule.hpp"
+#include "chart/svg_text.hpp"
 #include "preview/ship_words.hpp"
-#include "preview/svg_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

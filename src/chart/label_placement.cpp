@@ -1,4 +1,4 @@
-#include "preview/label_placement.hpp"
+#include "chart/label_placement.hpp"
 
 #include <algorithm>
 #include <cmath>

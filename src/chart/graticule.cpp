@@ -1,4 +1,4 @@
-#include "preview/graticule.hpp"
+#include "chart/graticule.hpp"
 
 #include <iterator>
 #include <string_view>

@@ -1,10 +1,12 @@
-#include "preview/utf8_text.hpp"
+#include "text/utf8_text.hpp"
 
 #include <cstdint>
 
 namespace {
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsContinuation(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
 // The length of the well-formed sequence that starts at text[at], or 0.
 // Overlong forms, surrogates and values above U+10FFFF are not well formed.
@@ -69,7 +71,24 @@ std::string PrintableText(std::string_view text) { return Repaired(text, true); 
 size_t CharacterCount(std::string_view text) {
   size_t count = 0;
   for (const char c : text) {
-    if ((static_cast<uint8_t>(c) & 0xC0) != 0x80) ++count;
+    if (!IsContinuation(c)) ++count;
   }
   return count;
+}
+
+std::string_view CharacterPrefix(std::string_view text, size_t count) {
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsContinuation(text[i])) continue;
+    if (characters == count) return text.substr(0, i);
+    ++characters;
+  }
+  return text;
+}
+
+std::string Shortened(std::string_view text, size_t max_characters) {
+  std::string clean = PrintableText(text);
+  if (CharacterCount(clean) <= max_characters) return clean;
+  if (max_characters == 0) return "";
+  return std::string(CharacterPrefix(clean, max_characters - 1)) + "\xE2\x80\xA6";  // …
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "preview/chart_projection.hpp"
+#include "chart/chart_projection.hpp"
 
 struct LabelRequest {
   ChartPoint anchor;  // what the label names

@@ -1,15 +1,13 @@
-#include "preview/svg_text.hpp"
+#include "chart/svg_text.hpp"
 
 #include <cmath>
 #include <cstdint>
 
-#include "preview/utf8_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
-
-bool IsContinuation(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
 void AppendDigits(uint64_t value, std::string* out) {
   char digits[24];
@@ -57,23 +55,6 @@ std::string XmlEscaped(std::string_view text) {
     }
   }
   return out;
-}
-
-std::string_view CharacterPrefix(std::string_view text, size_t count) {
-  size_t characters = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsContinuation(text[i])) continue;
-    if (characters == count) return text.substr(0, i);
-    ++characters;
-  }
-  return text;
-}
-
-std::string Shortened(std::string_view text, size_t max_characters) {
-  std::string clean = PrintableText(text);
-  if (CharacterCount(clean) <= max_characters) return clean;
-  if (max_characters == 0) return "";
-  return std::string(CharacterPrefix(clean, max_characters - 1)) + "\xE2\x80\xA6";  // …
 }
 
 std::string SvgNumber(double value) {

@@ -1,14 +1,14 @@
-#include "preview/map_legend.hpp"
+#include "chart/map_legend.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "chart/svg_text.hpp"
+#include "chart/unit_glyph.hpp"
 #include "preview/scenario_words.hpp"
-#include "preview/svg_text.hpp"
-#include "preview/unit_glyph.hpp"
-#include "preview/utf8_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 

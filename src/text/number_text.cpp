@@ -1,9 +1,29 @@
-#include "reader/number_text.hpp"
+#include "text/number_text.hpp"
 
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+// Enough for any double in fixed notation with a few decimals.
+constexpr size_t REAL_ROOM = 400;
+
+// to_chars rounds the exact binary value to the nearest decimal, ties to
+// even, as the C library's "%lf" does; it is the same code on every
+// platform, so every build writes the same bytes. The browser build is the
+// one exception: there to_chars brings 100 KB of tables into a page that
+// must load at once, while its C library's printf, linked in anyway, rounds
+// the same way (ci/web.sh compares the two on the real-format check).
+char* PutFixed(char (&text)[REAL_ROOM], double value, int decimals) {
+#if defined(__wasi__)
+  const int size = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text + (size > 0 ? size : 0);
+#else
+  return std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+#endif
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -15,6 +35,17 @@ size_t DigitRun(std::string_view text, size_t pos) {
 }
 
 }  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+  std::string out;
+  AppendFixed(&out, value, decimals);
+  return out;
+}
+
+void AppendFixed(std::string* out, double value, int decimals) {
+  char text[REAL_ROOM];
+  out->append(text, PutFixed(text, value, decimals));
+}
 
 std::optional<double> ParseDecimal(std::string_view text) {
   if (text.empty() || text.size() > MAX_NUMBER_TEXT) return std::nullopt;

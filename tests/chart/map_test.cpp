@@ -1,4 +1,4 @@
-#include "preview/map.hpp"
+#include "chart/map.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "preview/map_palette.hpp"
-#include "preview/map_test_support.hpp"
+#include "chart/map_palette.hpp"
+#include "chart/map_test_support.hpp"
+#include "chart/svg_text.hpp"
+#include "chart/unit_glyph.hpp"
 #include "preview/navigation.hpp"
 #include "preview/roles.hpp"
-#include "preview/svg_text.hpp"
-#include "preview/unit_glyph.hpp"
 
 namespace {
 

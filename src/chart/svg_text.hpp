@@ -3,7 +3,6 @@
 // one fixed form whatever the locale.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,14 +11,6 @@
 // non-characters XML refuses (U+FFFE, U+FFFF) as U+FFFD too, and & < > " '
 // escaped.
 std::string XmlEscaped(std::string_view text);
-
-// The longest start of well-formed UTF-8 text that holds at most count
-// characters, never cutting one apart.
-std::string_view CharacterPrefix(std::string_view text, size_t count);
-
-// PrintableText of the text cut to at most max_characters characters,
-// ending in "…" when it was cut. Still to be escaped.
-std::string Shortened(std::string_view text, size_t max_characters);
 
 // A coordinate: at most two decimals, no trailing zeros, "-" only before a
 // number that is not zero; non-finite values as 0, huge ones capped.

@@ -2,7 +2,7 @@
 // weather), the key to what the chart shows, and how to read it.
 #pragma once
 
-#include "preview/map_chart.hpp"
-#include "preview/svg_writer.hpp"
+#include "chart/map_chart.hpp"
+#include "chart/svg_writer.hpp"
 
 void DrawLegend(const Chart& chart, Svg& svg);
