@@ -20,6 +20,8 @@ enum : int {
   MAP_OPTION,
   JSON_OPTION,
   PLAYERS_VIEW_OPTION,
+  LIGHT_OPTION,
+  SEA_OPTION,
 };
 
 constexpr char SHORT_OPTIONS[] = ":s:c:o:vhV";
@@ -29,6 +31,8 @@ constexpr struct option LONG_OPTIONS[] = {
     {"code", required_argument, nullptr, CODE_OPTION},
     {"reroll", no_argument, nullptr, REROLL_OPTION},
     {"count", required_argument, nullptr, COUNT_OPTION},
+    {"light", required_argument, nullptr, LIGHT_OPTION},
+    {"sea", required_argument, nullptr, SEA_OPTION},
     {"output-dir", required_argument, nullptr, 'o'},
     {"read", required_argument, nullptr, READ_OPTION},
     {"summary", no_argument, nullptr, SUMMARY_OPTION},
@@ -60,6 +64,10 @@ constexpr Combination COMBINATIONS[] = {
     {[](const Options& o, bool) { return o.read && o.code; }, "--read cannot be used with --code"},
     {[](const Options& o, bool count_given) { return o.read && count_given; }, "--read cannot be used with --count"},
     {[](const Options& o, bool) { return o.read && o.init; }, "--read cannot be used with --init"},
+    {[](const Options& o, bool) { return o.read && o.light; }, "--read cannot be used with --light"},
+    {[](const Options& o, bool) { return o.read && o.sea; }, "--read cannot be used with --sea"},
+    {[](const Options& o, bool) { return o.init && o.light; }, "--init cannot be used with --light"},
+    {[](const Options& o, bool) { return o.init && o.sea; }, "--init cannot be used with --sea"},
     {[](const Options& o, bool) { return o.json && !o.summary && !o.read; }, "--json needs --summary or --read"},
     {[](const Options& o, bool) { return o.players_view && !o.summary && !o.read && !o.map; },
      "--players-view needs --summary, --read or --map"},
@@ -146,6 +154,12 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         count_given = true;
         break;
       }
+      case LIGHT_OPTION:
+        options.light = optarg;
+        break;
+      case SEA_OPTION:
+        options.sea = optarg;
+        break;
       case READ_OPTION:
         options.read = optarg;
         break;
@@ -192,7 +206,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       return parsed;
     }
   }
-  parsed.error = CountPastLargestSeed(options.seed, options.count);
+  // A wish passes over seeds anyway, and its search stops at the largest.
+  if (!options.light && !options.sea) parsed.error = CountPastLargestSeed(options.seed, options.count);
   return parsed;
 }
 
