@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "driver/options.hpp"
 #include "driver/scenario_batch.hpp"
@@ -162,16 +163,16 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
   request.players_view = options.players_view;
   request.verbose = options.verbose;
 
+  RemoveStaleTemporaries(*environment->file_system, options.output_dir, now);
   if (!Print(environment, source->warning)) return EXIT_RUN_FAILED;
-  const SeedSearch search = FindSeeds(source->settings, first_seed, options.count, wish.wish);
+  SeedSearch search = FindSeeds(source->settings, first_seed, options.count, wish.wish);
   if (!search.error.empty()) {
     environment->standard_error += "marigen: " + search.error + "\n";
     return EXIT_RUN_FAILED;
   }
-  request.seeds = search.seeds;
+  request.seeds = std::move(search.seeds);
   if (options.verbose && wish.wish.Any() && !Print(environment, SkippedLine(search.skipped, wish.wish))) {
     return EXIT_RUN_FAILED;
   }
-  RemoveStaleTemporaries(*environment->file_system, options.output_dir, now);
   return WriteScenarios(request, environment);
 }
