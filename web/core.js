@@ -89,13 +89,11 @@ class Core {
     return seed < 0 ? { error: this.#text(TEXT.MESSAGE) } : { seed };
   }
 
-  // The scenario of these settings (keyed as in marigen.cfg) and seed: its
-  // file name and bytes, the settings as reconciled, those settings as a
-  // marigen.cfg, its share code, and its briefing and map (SVG) in the
-  // host's view or the players'.
-  generate(settings, seed, playersView = false) {
+  // What mg_generate and mg_card both make of the settings given and a
+  // seed: the settings as reconciled, the file name and bytes, the code.
+  #made(make, settings, seed, playersView) {
     this.#putSettings(settings);
-    if (!this.#x.mg_generate(seed, playersView ? 1 : 0)) {
+    if (!make(seed, playersView ? 1 : 0)) {
       throw new Error(`marigen: the scenario does not read back: ${this.#text(TEXT.MESSAGE)}`);
     }
     return {
@@ -103,10 +101,17 @@ class Core {
       seed,
       fileName: this.#text(TEXT.FILE_NAME),
       scenario: this.#bytes(TEXT.SCENARIO),
-      settingsFile: this.#text(TEXT.SETTINGS_FILE),
       code: this.#text(TEXT.CODE),
-      ...this.#view(),
     };
+  }
+
+  // The scenario of these settings (keyed as in marigen.cfg) and seed, made
+  // the one on show: its file name and bytes, the settings as reconciled,
+  // those settings as a marigen.cfg, its share code, and its briefing and
+  // map (SVG) in the host's view or the players'.
+  generate(settings, seed, playersView = false) {
+    const made = this.#made(this.#x.mg_generate, settings, seed, playersView);
+    return { ...made, settingsFile: this.#text(TEXT.SETTINGS_FILE), ...this.#view() };
   }
 
   #view() {
@@ -117,20 +122,9 @@ class Core {
   // is: its file name and bytes, share code, map in the view asked for, and
   // its summary { where, when, forces }.
   card(settings, seed, playersView = false) {
-    this.#putSettings(settings);
-    if (!this.#x.mg_card(seed, playersView ? 1 : 0)) {
-      throw new Error(`marigen: the scenario does not read back: ${this.#text(TEXT.MESSAGE)}`);
-    }
+    const made = this.#made(this.#x.mg_card, settings, seed, playersView);
     const [where, when, forces] = this.#text(TEXT.SUMMARY).split('\n');
-    return {
-      settings: this.#takeSettings(),
-      seed,
-      fileName: this.#text(TEXT.FILE_NAME),
-      scenario: this.#bytes(TEXT.SCENARIO),
-      code: this.#text(TEXT.CODE),
-      map: this.#bytes(TEXT.MAP),
-      summary: { where, when, forces },
-    };
+    return { ...made, map: this.#bytes(TEXT.MAP), summary: { where, when, forces } };
   }
 
   // A scenario file's bytes (at most fileLimit of them), read as --read

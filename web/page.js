@@ -419,6 +419,17 @@ $('open-code').addEventListener('submit', (event) => {
 
 codeField.addEventListener('input', () => openTypedCode({ submitted: false }));
 
+// The links to the parts of the page move the focus there, not the
+// address: its fragment is the battle's share code.
+for (const link of document.querySelectorAll('.jump a')) {
+  link.addEventListener('click', (event) => {
+    event.preventDefault();
+    const part = $(link.hash.slice(1));
+    part.scrollIntoView({ block: 'start', behavior: reducedMotion.matches ? 'auto' : 'smooth' });
+    part.focus({ preventScroll: true });
+  });
+}
+
 $('zoom-in').addEventListener('click', () => chart.zoomBy(1.5));
 $('zoom-out').addEventListener('click', () => chart.zoomBy(1 / 1.5));
 $('zoom-reset').addEventListener('click', () => chart.reset());

@@ -11,19 +11,6 @@
 
 namespace {
 
-// What the ships of an enemy force are called in the line.
-struct EnemyWords {
-  ForceKind kind;
-  std::string_view one;
-  std::string_view many;
-};
-
-constexpr EnemyWords ENEMY_WORDS[] = {
-    {ForceKind::WarshipGroup, "warship", "warships"},
-    {ForceKind::Escort, "escort", "escorts"},
-    {ForceKind::Convoy, "merchant ship", "merchant ships"},
-};
-
 // "British " for a force whose nationality is given and differs from the
 // one said last, which it then becomes.
 std::string Nationality(const ForceFacts& force, std::string* said) {
@@ -98,11 +85,8 @@ std::string Enemy(const BriefingFacts& facts) {
   for (const SideFacts& side : facts.sides) {
     if (side.players) continue;
     for (const ForceFacts& force : side.forces) {
-      for (const EnemyWords& words : ENEMY_WORDS) {
-        if (words.kind != force.kind) continue;
-        parts.push_back(std::to_string(force.ships) + " " + Nationality(force, &said) +
-                        std::string(force.ships == 1 ? words.one : words.many));
-      }
+      parts.push_back(std::to_string(force.ships) + " " + Nationality(force, &said) +
+                      std::string(ForceShipsWord(force.kind, force.ships)));
     }
   }
   return parts.empty() ? "no enemy ship" : "against " + Listed(parts);

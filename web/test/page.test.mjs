@@ -259,7 +259,7 @@ test('a code typed: the battle on show stays until the code is whole; a whole wr
   assert.equal(await page.isHidden('#code-message'), true);
 
   // The field's example is a code that opens a battle.
-  execFileSync(NATIVE, [`--code=${await page.getAttribute('#code', 'placeholder')}`, '--summary']);
+  assert.ok(nativeFromCode(await page.getAttribute('#code', 'placeholder')).fileName);
   await context.close();
 });
 
@@ -408,10 +408,13 @@ test('by keyboard alone: past the battle to the form, and back to the download',
     assert.equal(await focused(), id);
   };
   // The links at the top lead past the battle to the form.
+  const address = page.url();
   await tabTo('New battle');
   await page.keyboard.press('Enter');
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'N_PLAYERS');
+  assert.equal(page.url(), address);
+  assert.equal(await page.isVisible('#result'), true);
   await page.keyboard.press('ArrowDown');
   await tabTo('seed');
   await page.keyboard.type('4242');
@@ -625,12 +628,14 @@ test('every control labelled, tapped at 44 px, drawn at 3:1; nothing wider than 
         const colours = await page.evaluate(() => {
           const style = (selector) => getComputedStyle(document.querySelector(selector));
           document.querySelector('#seed').focus();
-          return {
+          const measured = {
             field: style('#seed').borderTopColor,
             panel: style('fieldset').backgroundColor,
             page: style('body').backgroundColor,
             ring: style('#seed').outlineColor,
           };
+          document.activeElement.blur();
+          return measured;
         });
         for (const [edge, ground] of [['field', 'panel'], ['field', 'page'], ['ring', 'page'], ['ring', 'panel']]) {
           const ratio = contrast(colours[edge], colours[ground]);
