@@ -12,6 +12,7 @@ export class BattleChoice {
   #open;
   #settings = null;
   #first = 0;
+  #after = 0;  // the seed after the last card's
   #playersView = false;
   #cards = [];
   #urls = [];
@@ -36,9 +37,12 @@ export class BattleChoice {
     this.#first = firstSeed;
     this.#playersView = playersView;
     this.#forget();
-    const last = Math.min(firstSeed + CHOICE_SIZE - 1, this.#core.maxSeed);
     this.#cards = [];
-    for (let seed = firstSeed; seed <= last; seed++) this.#cards.push(this.#core.card(settings, seed, playersView));
+    for (let seed = firstSeed; this.#cards.length < CHOICE_SIZE && seed <= this.#core.maxSeed; seed++) {
+      this.#cards.push(this.#core.card(settings, seed, playersView));
+    }
+    const last = this.#cards.at(-1).seed;
+    this.#after = last + 1;
     this.#parts.list.replaceChildren(...this.#cards.map((card) => this.#cardItem(card, playersView)));
     const [first] = this.#cards;
     const about = this.#parts.about;
@@ -47,14 +51,14 @@ export class BattleChoice {
       Object.assign(document.createElement('code'), { textContent: `marigen --code=${first.code} --count=${this.#cards.length}` }),
       ' writes.',
     );
-    this.#parts.next.disabled = last + 1 > this.#core.maxSeed;
+    this.#parts.next.disabled = this.#after > this.#core.maxSeed;
     this.#parts.section.hidden = false;
     return this.#cards;
   }
 
-  // The six seeds after these.
+  // The six battles after these.
   showNext() {
-    return this.show(this.#settings, this.#first + CHOICE_SIZE, this.#playersView);
+    return this.show(this.#settings, this.#after, this.#playersView);
   }
 
   // The same seeds in the other view.

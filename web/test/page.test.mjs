@@ -556,6 +556,11 @@ test('Show 6 battles: the six files marigen --count=6 writes, as cards; a click 
   assert.match(await cards.nth(0).textContent(), new RegExp(`Seed ${CODES[3].seed + 6}`));
   await page.goBack();
   await page.waitForFunction((name) => document.getElementById('file-name').textContent === name, native[0].fileName);
+  // By the largest seed, fewer: the seeds run out as they do for --count.
+  await page.fill('#seed', String(MAX_SEED - 2));
+  await page.click('#choose');
+  assert.equal(await cards.count(), 3);
+  assert.equal(await page.isDisabled('#choice-next'), true);
   assert.deepEqual(errors, []);
   await context.close();
 });
