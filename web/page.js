@@ -184,7 +184,8 @@ function showView(view, { keepZoom = false } = {}) {
 }
 
 // The share link of the battle on show in the view on show, and what it
-// opens; a page opened from a file has no address to share.
+// opens. A battle read from a file has no share code, and a page opened
+// from the disk no address to share.
 function showShareLink() {
   const share = $('share');
   share.hidden = !shown.code;

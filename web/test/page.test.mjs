@@ -565,7 +565,7 @@ test('Show 6 battles: the six files marigen --count=6 writes, as cards; a click 
   await context.close();
 });
 
-test('the map also as a PNG, drawn by the browser at twice the chart\'s size', async () => {
+test('the map also as a PNG, drawn by the browser at twice the chart\'s size, at most 2400 px wide', async () => {
   const { page, context } = await open(`#${CODES[0].code}`);
   const [saved] = await Promise.all([page.waitForEvent('download'), page.click('#download-png')]);
   assert.equal(saved.suggestedFilename(), nativeFromCode(CODES[0].code).fileName.replace(/\.sdf$/, '.png'));
@@ -573,7 +573,8 @@ test('the map also as a PNG, drawn by the browser at twice the chart\'s size', a
   assert.ok(png.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])));
   const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
   const [, , boxWidth, boxHeight] = (await page.getAttribute('#map svg', 'viewBox')).split(/[\s,]+/).map(Number);
-  assert.deepEqual([width, height], [boxWidth * 2, boxHeight * 2].map(Math.round));
+  const scale = Math.min(2, 2400 / boxWidth);
+  assert.deepEqual([width, height], [boxWidth * scale, boxHeight * scale].map(Math.round));
   await context.close();
 });
 
