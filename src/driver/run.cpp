@@ -95,14 +95,11 @@ std::string MapPathFor(const std::string& scenario_path, const std::string& outp
 int ShowScenarioFile(const Options& options, RunEnvironment* environment) {
   FileSystem& fs = *environment->file_system;
   const std::string& path = *options.read;
-  const FileContents file = ReadWholeFile(fs, path, MAX_SCENARIO_BYTES);
+  // One byte past the limit is enough for the reader to refuse the file.
+  const FileContents file = ReadWholeFile(fs, path, MAX_SCENARIO_BYTES + 1);
   if (!file.status.ok()) return ReportFailure(environment, path, file.status.reason);
-  if (file.beyond_limit) return ReportFailure(environment, path, "larger than 64 MiB");
   const ReadResult read = ReadScenario(file.bytes);
-  if (!read.ok()) {
-    const std::string where = read.error.line > 0 ? path + ":" + std::to_string(read.error.line) : path;
-    return ReportFailure(environment, where, read.error.reason);
-  }
+  if (!read.ok()) return ReportFailure(environment, ErrorPlace(path, read.error), read.error.reason);
   const std::string_view name = BaseName(path);
   const ViewOptions view{options.json, options.players_view};
   const std::string briefing = !options.map || options.summary ? BriefingOf(read.model, name, std::nullopt, view) : "";

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { loadCore, SETTING_KEYS } from '../core.js';
-import { DEFAULTS, MODULE, NATIVE, nativeScenario } from './harness.mjs';
+import { DEFAULTS, MODULE, NATIVE, brokenFiles, nativeBatch, nativeRead, nativeScenario } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
 
@@ -95,4 +95,42 @@ test('a wish finds the seed the command line finds', () => {
       assert.equal(core.generate(settings, found.seed).fileName.endsWith(`-${found.seed}.sdf`), true, what);
     }
   }
+});
+
+test('a file read by the core gives the briefing and the messages of marigen --read', async (t) => {
+  const core = loadCore(readFileSync(MODULE));
+  const settings = Object.fromEntries(SETTING_KEYS.map((key) => [key, VALUES[key][1]]));
+  const generated = nativeScenario(settings, 4242);
+  for (const playersView of [false, true]) {
+    await t.test(`a generated file${playersView ? ', players\' view' : ''}`, () => {
+      const read = core.read(generated.fileName, generated.bytes, playersView);
+      assert.equal(read.briefing, nativeRead(generated.fileName, generated.bytes, { playersView }).stdout);
+    });
+  }
+  const tooLarge = Buffer.alloc(core.fileLimit, '\n');
+  for (const { what, name, bytes } of [...brokenFiles(generated.bytes), { what: 'past 64 MiB', name: 'huge.sdf', bytes: tooLarge }]) {
+    await t.test(what, () => {
+      const native = nativeRead(name, bytes);
+      assert.equal(native.status, 1);
+      assert.deepEqual(core.read(name, bytes), { error: native.stderr.replace(/^marigen: /, '').trimEnd() });
+    });
+  }
+  // A failed read leaves the scenario on show as it was.
+  const shown = core.read(generated.fileName, generated.bytes);
+  core.read('empty.sdf', new Uint8Array(0));
+  assert.equal(core.view(false).briefing, shown.briefing);
+});
+
+test('six cards are the six files of marigen --count=6, and leave the battle on show alone', () => {
+  const core = loadCore(readFileSync(MODULE));
+  const shown = core.generate({}, 99);
+  const first = core.decode('1031-6XGE-TAKV');
+  const native = nativeBatch('1031-6XGE-TAKV', 6);
+  native.forEach((file, i) => {
+    const card = core.card(first.settings, first.seed + i);
+    assert.equal(card.fileName, file.fileName);
+    assert.ok(Buffer.from(card.scenario).equals(file.bytes), `${file.fileName}: the bytes differ`);
+    assert.ok(card.summary.where && card.summary.when && card.summary.forces, JSON.stringify(card.summary));
+  });
+  assert.equal(core.view(false).briefing, shown.briefing);
 });
