@@ -12,6 +12,12 @@
 // More than any scenario holds; a larger file is refused unread.
 inline constexpr size_t MAX_SCENARIO_BYTES = size_t{64} << 20;
 
+// Far more sections than any scenario has (marigen writes 134 at most), and
+// few enough that every record of a file that has them all, with its names
+// at their longest, takes a few megabytes in each view of it. A file with
+// more is refused at the first section past them.
+inline constexpr size_t MAX_SCENARIO_SECTIONS = 10000;
+
 // Why bytes are not a scenario: on which line (1 for the first, 0 for a
 // fault of the whole file, such as no [SCENARIO] section) and the reason,
 // worded for "marigen: FILE:LINE: reason".

@@ -297,7 +297,8 @@ TEST(ReadScenario, BrokenFilesNameTheirFirstFaultyLine) {
       {";; [SCENARIO]\n[SCENARIO1]\nDate = 19411123\n", 0, "no [SCENARIO] section"},
       {"[SCENARIO]\nTitle\0English = x\n"s, 2, "control byte 0x00"},
       {"[SCENARIO]\r\nDate = 1941\r1123\r\n", 2, "control byte 0x0d"},
-      {"[SCENARIO]\r\n\r", 2, "control byte 0x0d"},
+      {"[SCENARIO]\rDate = 19411123\r", 1, "line ends are CR only"},
+      {"[SCENARIO]\r\n;\r;\r;\n", 2, "line ends are CR only"},
       {"[SCENARIO]\n;; a comment \x7f\n", 2, "control byte 0x7f"},
       {"[SCENARIO]\nName = \x1b[31mred\n", 2, "control byte 0x1b"},
       {"[SCENARIO]\n[Side1]\n\n[SIDE1]\n", 4, "section [SIDE1] appears twice (first on line 2)"},
@@ -321,7 +322,7 @@ TEST(ReadScenario, BrokenFilesNameTheirFirstFaultyLine) {
        "[UNIT7]: Location '1.5., 2' is not a longitude and a latitude"},
       {head + "Group = 1.1\nLocation = \n", 6, "[UNIT7]: Location '' is not a longitude and a latitude"},
       {head + "Group = 1.1\nLocation = " + std::string(70, '9') + ", 0\n", 6,
-       "[UNIT7]: Location '9999999999999999999999999999999999999999...' is not a longitude and a latitude"},
+       "[UNIT7]: Location '9999999999999999999999999999999999999999...' has too many digits"},
       {head + "Group = 1.1\nLocation = 180.000001, 0\n", 6, "[UNIT7]: longitude 180.000001 is outside -180 to 180"},
       {head + "Group = 1.1\nLocation = -200, 0\n", 6, "[UNIT7]: longitude -200 is outside -180 to 180"},
       {head + "Group = 1.1\nLocation = 12.5, 95.5\n", 6, "[UNIT7]: latitude 95.5 is outside -90 to 90"},
@@ -377,7 +378,9 @@ TEST(ReadScenario, RefusesAFileLargerThanTheLimitUnread) {
 // searched: many sections, many units naming one squadron, one squadron
 // with many orders, and one long line.
 TEST(ReadScenario, LargeFilesReadInLinearTime) {
-  constexpr int COUNT = 200000;
+  // With [SCENARIO], [GROUP1] and the repeat below, as many sections as a
+  // file may have.
+  constexpr int COUNT = MAX_SCENARIO_SECTIONS - 3;
   std::string units = "[SCENARIO]\n[GROUP1]\n";
   for (int i = 0; i < COUNT; ++i) units += "[UNIT" + std::to_string(i + 1) + "]\nGroup = 1\nLocation = 1, 2\n";
   const ReadResult many = ReadScenario(units);
@@ -397,7 +400,7 @@ TEST(ReadScenario, LargeFilesReadInLinearTime) {
                 std::to_string(3 + 3 * (COUNT - 1)) + ")");
 
   const std::string long_line = "[SCENARIO]\nTitleEnglish = " + std::string(size_t{32} << 20, 'x') + "\n";
-  EXPECT_EQ(ReadScenario(long_line).model.scenario.title.size(), size_t{32} << 20);
+  EXPECT_EQ(ReadScenario(long_line).model.scenario.title, std::string(253, 'x') + "\xE2\x80\xA6");
 }
 
 }  // namespace
