@@ -53,13 +53,7 @@ struct FoldedLess {
 
 // File text quoted in a message: short, and nothing in it that a terminal
 // could take for anything but text.
-std::string Excerpt(std::string_view text) {
-  constexpr size_t MOST = 40;
-  const std::string_view start = CharacterPrefix(text, MOST);
-  std::string out = EscapedForTerminal(start);
-  if (start.size() < text.size()) out += "...";
-  return out;
-}
+std::string Excerpt(std::string_view text) { return EscapedExcerpt(text, 40); }
 
 // A value as the model keeps it: valid UTF-8, and cut, marked as cut, when
 // it is longer than any name, so that a huge line costs no more than a

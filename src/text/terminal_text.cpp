@@ -36,3 +36,10 @@ std::string EscapedForTerminal(std::string_view text) {
   }
   return shown;
 }
+
+std::string EscapedExcerpt(std::string_view text, size_t max_characters) {
+  const std::string_view start = CharacterPrefix(text, max_characters);
+  std::string shown = EscapedForTerminal(start);
+  if (start.size() < text.size()) shown += "...";
+  return shown;
+}

@@ -11,3 +11,8 @@
 // the steering characters (C0 such as a newline, DEL, C1 such as U+009B,
 // the bidirectional embeddings, overrides and isolates).
 std::string EscapedForTerminal(std::string_view text);
+
+// EscapedForTerminal of the first max_characters characters of the text,
+// and "..." after them when there are more: text quoted in a message,
+// which a long line must not flood.
+std::string EscapedExcerpt(std::string_view text, size_t max_characters);
