@@ -21,7 +21,7 @@ TEST(Utf8Text, CutsByCharacters) {
 // the size asked for, mark included, however long the value was.
 TEST(Utf8Text, KeepsAValueWithinItsBytes) {
   EXPECT_EQ(ValidUtf8Within("HMS Hood", 8), "HMS Hood");
-  EXPECT_EQ(ValidUtf8Within("HMS Hood!", 8), "HMS \xE2\x80\xA6");
+  EXPECT_EQ(ValidUtf8Within("HMS Hood!", 8), "HMS H\xE2\x80\xA6");
   EXPECT_EQ(ValidUtf8Within("\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6", 7), "\xC3\xB6\xC3\xB6\xE2\x80\xA6");
   EXPECT_EQ(ValidUtf8Within("\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6", 8), "\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6");
   EXPECT_EQ(ValidUtf8Within("K\xF6ln", 8), "K\xEF\xBF\xBDln");  // 4 bytes, 6 once repaired
