@@ -111,6 +111,30 @@ class Core {
     return this.#view();
   }
 
+  // What a wish may ask for: { lights: ['day', 'twilight', 'night'],
+  // seaAreas: the four of the region, ['North Atlantic', ...] }.
+  wishChoices(region) {
+    const lines = (which) => {
+      this.#x.mg_wish_choices(which);
+      return this.#text(TEXT.MESSAGE).split('\n').filter((line) => line !== '');
+    };
+    return { lights: lines(0), seaAreas: lines(region) };
+  }
+
+  // The first seed from `seed` up whose scenario with these settings meets
+  // the wish, as the command line's --light and --sea find it: light one of
+  // wishChoices().lights, sea one of its seaAreas, either null for any.
+  // { seed, skipped } (the seeds passed over), else { error } in the command
+  // line's words, such as "no scenario from seed 0 to seed 99999 has night
+  // in the Central Pacific with these settings (TIME 1 asks for daytime
+  // hours)". A search that finds nothing takes about a quarter of a second.
+  findSeed(settings, seed, { light = null, sea = null } = {}) {
+    this.#putSettings(settings);
+    this.#put(`${light ?? ''}\n${sea ?? ''}`);
+    const found = this.#x.mg_find_seed(seed);
+    return found < 0 ? { error: this.#text(TEXT.MESSAGE) } : { seed: found, skipped: found - seed };
+  }
+
   // { settings, seed } of a share code, else { error } in the decoder's
   // words.
   decode(text) {

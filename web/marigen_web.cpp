@@ -11,8 +11,11 @@
 
 #include "chart/map.hpp"
 #include "driver/generation.hpp"
+#include "driver/seed_search.hpp"
 #include "driver/typed_number.hpp"
+#include "driver/wish.hpp"
 #include "preview/briefing.hpp"
+#include "preview/navigation.hpp"
 #include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
@@ -139,4 +142,47 @@ EXPORT("mg_decode") int32_t MgDecode() {
   }
   SetSessionSettings(decoded.scenario.settings);
   return decoded.scenario.seed;
+}
+
+// The choices of a wish, one a line in the message text: the lights, or
+// with a REGION its sea areas, as --light and --sea take them.
+EXPORT("mg_wish_choices") void MgWishChoices(int32_t region) {
+  std::string& lines = session.texts[MESSAGE];
+  lines.clear();
+  if (region == 0) {
+    for (const Daylight light : {Daylight::Day, Daylight::Twilight, Daylight::Night}) {
+      lines += DaylightWord(light);
+      lines += '\n';
+    }
+    return;
+  }
+  for (const std::string_view area : SeaAreasOf(region)) {
+    lines += area;
+    lines += '\n';
+  }
+}
+
+// The first seed from `seed` up whose scenario, with the chosen settings
+// (reconciled as mg_generate reconciles them), meets the wish in the input,
+// "LIGHT\nSEA AREA", either part empty for any: as the command line's
+// --light and --sea find it. -1 and the command line's message when the
+// wish is no good or no seed meets it.
+EXPORT("mg_find_seed") int32_t MgFindSeed(int32_t seed) {
+  const ScenarioSettings settings = Reconciled(SessionSettings());
+  const std::string_view input = session.input;
+  const size_t newline = input.find('\n');
+  const std::string light(input.substr(0, newline));
+  const std::string sea(newline == std::string_view::npos ? "" : input.substr(newline + 1));
+  const WishReading wish = ReadWish(light.empty() ? std::nullopt : std::optional<std::string>(light),
+                                    sea.empty() ? std::nullopt : std::optional<std::string>(sea), settings.REGION);
+  if (!wish.error.empty()) {
+    session.texts[MESSAGE] = wish.error;
+    return -1;
+  }
+  const SeedSearch search = FindSeeds(settings, seed, 1, wish.wish);
+  if (!search.error.empty()) {
+    session.texts[MESSAGE] = search.error;
+    return -1;
+  }
+  return search.seeds.front();
 }

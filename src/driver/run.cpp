@@ -8,6 +8,7 @@
 #include "driver/options.hpp"
 #include "driver/scenario_batch.hpp"
 #include "driver/scenario_file.hpp"
+#include "driver/seed_search.hpp"
 #include "driver/views.hpp"
 #include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
@@ -180,15 +181,18 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
   const std::optional<SettingsSource> source = ReadSettings(options, environment, &status);
   if (!source) return status;
   if (options.init) return WriteInitialSettings(options, source->settings, environment);
+  const WishReading wish = ReadWish(options.light, options.sea, source->settings.REGION);
+  if (!wish.error.empty()) return BadUsage(environment, wish.error);
 
   // The clock is read once, after the settings, as it always was.
   const std::time_t now = environment->clock();
+  const int32_t first_seed = options.seed ? *options.seed : source->seed ? *source->seed : ClockSeed(now);
+  if (!wish.wish.Any()) {
+    const std::string past = CountPastLargestSeed(first_seed, options.count);
+    if (!past.empty()) return BadUsage(environment, past);
+  }
   BatchRequest request;
   request.settings = source->settings;
-  request.first_seed = options.seed ? *options.seed : source->seed ? *source->seed : ClockSeed(now);
-  request.count = options.count;
-  const std::string past = CountPastLargestSeed(request.first_seed, request.count);
-  if (!past.empty()) return BadUsage(environment, past);
   request.output_dir = options.output_dir;
   request.map = options.map;
   request.summary = options.summary;
@@ -198,5 +202,14 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
 
   RemoveStaleTemporaries(*environment->file_system, options.output_dir, now);
   if (!Print(environment, source->warning)) return EXIT_RUN_FAILED;
+  SeedSearch search = FindSeeds(source->settings, first_seed, options.count, wish.wish);
+  if (!search.error.empty()) {
+    environment->standard_error += "marigen: " + search.error + "\n";
+    return EXIT_RUN_FAILED;
+  }
+  request.seeds = std::move(search.seeds);
+  if (options.verbose && wish.wish.Any() && !Print(environment, SkippedLine(search.skipped, wish.wish))) {
+    return EXIT_RUN_FAILED;
+  }
   return WriteScenarios(request, environment);
 }

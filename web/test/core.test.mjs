@@ -1,11 +1,13 @@
 // The core compiled to WebAssembly, under node: the same file name and the
 // same bytes as the native program for a wide spread of settings and seeds.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { loadCore, SETTING_KEYS } from '../core.js';
-import { MODULE, nativeScenario } from './harness.mjs';
+import { DEFAULTS, MODULE, NATIVE, nativeScenario } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
 
@@ -42,5 +44,55 @@ test('the WebAssembly core writes the native program\'s files', async () => {
     const what = `${JSON.stringify(settings)} seed ${seed}`;
     assert.equal(wasm.fileName, native.fileName, what);
     assert.ok(Buffer.from(wasm.scenario).equals(native.bytes), `${what}: the bytes differ`);
+  }
+});
+
+// The command line's --light and --sea for the same settings and seed: the
+// seed it writes, or its message.
+function nativeWish(settings, seed, light, sea) {
+  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
+  try {
+    const config = path.join(work, 'marigen.cfg');
+    writeFileSync(config, Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
+    const args = [`--config=${config}`, `--seed=${seed}`, `--output-dir=${work}`];
+    if (light) args.push(`--light=${light}`);
+    if (sea) args.push(`--sea=${sea}`);
+    const run = spawnSync(NATIVE, args);
+    if (run.status !== 0) return { error: run.stderr.toString('utf8').split('\n')[0].replace(/^marigen: /, '') };
+    const fileName = readdirSync(work).find((name) => name.endsWith('.sdf'));
+    return { seed: Number(fileName.slice(fileName.lastIndexOf('-') + 1, -'.sdf'.length)) };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+test('a wish finds the seed the command line finds', () => {
+  const core = loadCore(readFileSync(MODULE));
+  assert.deepEqual(core.wishChoices(1), {
+    lights: ['day', 'twilight', 'night'],
+    seaAreas: ['North Atlantic', 'Central Atlantic', 'Norwegian Sea', 'Barents Sea'],
+  });
+  assert.deepEqual(core.wishChoices(2).seaAreas, ['Western Pacific', 'Caroline Islands', 'South China Sea', 'Central Pacific']);
+  const pacificByDay = { ...DEFAULTS, REGION: 2, TIME: 1 };
+  const cases = [
+    { settings: DEFAULTS, seed: 1000000, light: 'night', sea: 'Barents Sea' },
+    { settings: { ...DEFAULTS, TIME: 2 }, seed: 15102030, light: 'day', sea: null },
+    { settings: { ...DEFAULTS, REGION: 2 }, seed: 764041, light: null, sea: 'South China Sea' },
+    { settings: DEFAULTS, seed: 5, light: null, sea: null },
+    { settings: pacificByDay, seed: 0, light: 'night', sea: 'Central Pacific' },
+    { settings: pacificByDay, seed: 0, light: 'twilight', sea: 'Barents Sea' },
+    { settings: DEFAULTS, seed: MAX_SEED, light: 'night', sea: 'Norwegian Sea' },
+  ];
+  for (const { settings, seed, light, sea } of cases) {
+    const what = `${JSON.stringify(settings)} from ${seed}: ${light} ${sea}`;
+    const found = core.findSeed(settings, seed, { light, sea });
+    const native = nativeWish(settings, seed, light, sea);
+    if (native.error) {
+      assert.deepEqual(found, { error: native.error }, what);
+    } else {
+      assert.deepEqual(found, { seed: native.seed, skipped: native.seed - seed }, what);
+      // The scenario shown is then the plain one of the seed found.
+      assert.equal(core.generate(settings, found.seed).fileName.endsWith(`-${found.seed}.sdf`), true, what);
+    }
   }
 });
