@@ -445,7 +445,9 @@ TEST(Run, HostileNamesAndFilesAreShownEscapedAndNeverWaitedOn) {
     EXPECT_EQ(result.standard_output, placed(c.standard_output, root));
     EXPECT_EQ(result.standard_error, placed(c.standard_error, root));
     EXPECT_EQ(FilesIn(dir.path()), before);
-    if (c.status != 0) EXPECT_TRUE(FilesIn(dir.path() / "folder").empty());
+    if (c.status != 0) {
+      EXPECT_TRUE(FilesIn(dir.path() / "folder").empty());
+    }
   }
 }
 
