@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -157,7 +158,7 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-Status PrepareFile(FileSystem& fs, const std::string& path, std::string_view bytes, bool sync, PendingFile* pending) {
+Status PrepareFile(FileSystem& fs, const std::string& path, std::string bytes, bool sync, PendingFile* pending) {
   *pending = PendingFile{};
   pending->path = path;
   const int fd = fs.CreateUnnamed(DirectoryOf(path));
@@ -171,7 +172,7 @@ Status PrepareFile(FileSystem& fs, const std::string& path, std::string_view byt
     return status;
   }
   pending->fd = fd;
-  pending->bytes = bytes;
+  pending->bytes = std::move(bytes);
   return {};
 }
 
@@ -211,7 +212,7 @@ void DiscardFile(FileSystem& fs, PendingFile* pending) {
 
 Status WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes) {
   PendingFile pending;
-  const Status prepared = PrepareFile(fs, path, bytes, true, &pending);
+  const Status prepared = PrepareFile(fs, path, std::string(bytes), true, &pending);
   if (!prepared.ok()) return prepared;
   const Status committed = CommitFile(fs, &pending);
   // The file is complete under its name whatever the folder says now.

@@ -22,8 +22,9 @@ struct PendingFile {
 };
 
 // Writes bytes for path into a file nobody sees yet; with sync, durable. On
-// failure nothing is left behind.
-Status PrepareFile(FileSystem& fs, const std::string& path, std::string_view bytes, bool sync, PendingFile* pending);
+// failure nothing is left behind. The bytes are taken, not copied, where
+// they must be kept.
+Status PrepareFile(FileSystem& fs, const std::string& path, std::string bytes, bool sync, PendingFile* pending);
 
 // Puts a prepared file under its final name, replacing a file or link there
 // (never what a link points to). On failure the prepared file is gone and
