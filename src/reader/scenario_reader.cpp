@@ -347,8 +347,8 @@ struct Reader {
   int section_line = 0;
   uint64_t keys_seen = 0;  // by KEY_RULES index: later lines of a key are ignored
 
-  // A squadron's first speed and waypoint orders, and the next order line
-  // that repeats a key of its squadron.
+  // The next order line of the file that repeats a key of its squadron,
+  // and whether the squadron's speed and waypoint are known.
   std::vector<uint32_t>::const_iterator next_repeated_order;
   bool speed_known = false;
   bool waypoint_known = false;
@@ -375,7 +375,8 @@ ScenarioUnit& Unit(Reader* r) { return r->model.units.back(); }
 constexpr KeyRule KEY_RULES[] = {
     {Kind::Scenario, "Date", [](Reader* r, std::string_view v) { Header(r).date = ReadDate(v); return std::string(); }},
     {Kind::Scenario, "Time", [](Reader* r, std::string_view v) { Header(r).time = ReadTime(v); return std::string(); }},
-    {Kind::Scenario, "Weather", [](Reader* r, std::string_view v) { Header(r).weather = Kept(v); return std::string(); }},
+    {Kind::Scenario, "Weather",
+     [](Reader* r, std::string_view v) { Header(r).weather = Kept(v); return std::string(); }},
     {Kind::Scenario, "Origin",
      [](Reader* r, std::string_view v) {
        // A header the game can do without: a bad origin is only left out.
@@ -383,7 +384,8 @@ constexpr KeyRule KEY_RULES[] = {
        if (ReadPair(v, &origin) == PositionFault::None) Header(r).origin = origin;
        return std::string();
      }},
-    {Kind::Scenario, "TitleEnglish", [](Reader* r, std::string_view v) { Header(r).title = Kept(v); return std::string(); }},
+    {Kind::Scenario, "TitleEnglish",
+     [](Reader* r, std::string_view v) { Header(r).title = Kept(v); return std::string(); }},
 
     {Kind::Objective, "Objective",
      [](Reader* r, std::string_view v) { Objective(r).objective = Kept(v); return std::string(); }},
@@ -397,10 +399,13 @@ constexpr KeyRule KEY_RULES[] = {
     {Kind::Side, "Doctrine", [](Reader* r, std::string_view v) { Side(r).doctrine = Kept(v); return std::string(); }},
 
     {Kind::Group, "Side", [](Reader* r, std::string_view v) { Group(r).side = ReadSide(v); return std::string(); }},
-    {Kind::Group, "Commander", [](Reader* r, std::string_view v) { Group(r).commander = Kept(v); return std::string(); }},
-    {Kind::Group, "UnitType", [](Reader* r, std::string_view v) { Group(r).unit_type = Kept(v); return std::string(); }},
+    {Kind::Group, "Commander",
+     [](Reader* r, std::string_view v) { Group(r).commander = Kept(v); return std::string(); }},
+    {Kind::Group, "UnitType",
+     [](Reader* r, std::string_view v) { Group(r).unit_type = Kept(v); return std::string(); }},
     {Kind::Group, "Name", [](Reader* r, std::string_view v) { Group(r).name = Kept(v); return std::string(); }},
-    {Kind::Group, "Nationality", [](Reader* r, std::string_view v) { Group(r).nationality = Kept(v); return std::string(); }},
+    {Kind::Group, "Nationality",
+     [](Reader* r, std::string_view v) { Group(r).nationality = Kept(v); return std::string(); }},
 
     {Kind::Division, "Side",
      [](Reader* r, std::string_view v) { Division(r).side = ReadSide(v); return std::string(); }},
@@ -537,9 +542,8 @@ std::string ControlByteIn(std::string_view line, std::string_view bytes) {
   for (const char c : line) {
     const auto byte = static_cast<unsigned char>(c);
     if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
-      if (byte == '\r' && (bytes.find('\n') == std::string_view::npos || std::count(line.begin(), line.end(), '\r') > 1)) {
-        return "line ends are CR only";
-      }
+      const bool cr_only = bytes.find('\n') == std::string_view::npos || std::count(line.begin(), line.end(), '\r') > 1;
+      if (byte == '\r' && cr_only) return "line ends are CR only";
       char reason[32];
       std::snprintf(reason, sizeof reason, "control byte 0x%02x", byte);
       return reason;

@@ -12,7 +12,7 @@
 // More than any scenario holds; a larger file is refused unread.
 inline constexpr size_t MAX_SCENARIO_BYTES = size_t{64} << 20;
 
-// Far more sections than any scenario has (marigen writes 134 at most), and
+// Far more sections than any scenario has (marigen writes about 150 at most), and
 // few enough that every record of a file that has them all, with its names
 // at their longest, takes a few megabytes in each view of it. A file with
 // more is refused at the first section past them.

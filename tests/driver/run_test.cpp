@@ -397,8 +397,10 @@ TEST(Run, HostileNamesAndFilesAreShownEscapedAndNeverWaitedOn) {
   const std::string bad_code = std::string(60, '1') + "\xD0\x9E";
   const Case cases[] = {
       {"a FIFO to read", {"--read=@/pipe"}, 1, "", "marigen: @/pipe: not a regular file\n"},
-      {"a device to read", {"--read", "/dev/null", "--map", "-o", "@"}, 1, "", "marigen: /dev/null: not a regular file\n"},
-      {"a folder to read", {"--read=@/folder", "--json"}, 1, "", "marigen: @/folder: " + std::string(std::strerror(EISDIR)) + "\n"},
+      {"a device to read", {"--read", "/dev/null", "--map", "-o", "@"}, 1, "",
+       "marigen: /dev/null: not a regular file\n"},
+      {"a folder to read", {"--read=@/folder", "--json"}, 1, "",
+       "marigen: @/folder: " + std::string(std::strerror(EISDIR)) + "\n"},
       {"a FIFO for settings", {"-c", "@/pipe", "--seed=15102030", "-o", "@/folder"}, 0,
        SettingsWarning("@/pipe"), ""},
       {"a settings file past the limit", {"-c", "@/huge.cfg", "--seed=15102030", "-o", "@"}, 1, "",
