@@ -106,7 +106,9 @@ DecodedShareCode Rejected(std::string error) {
 std::string NotASymbol(std::string_view typed, size_t at) {
   const size_t length = static_cast<uint8_t>(typed[at]) < 0x80 ? 1 : SequenceLength(typed, at);
   const std::string_view character = typed.substr(at, length == 0 ? 1 : length);
-  std::string error = "'" + EscapedForTerminal(character) + "'";
+  std::string error = "'";
+  error += EscapedForTerminal(character);
+  error += '\'';
   if (length > 1) {
     char code_point[16];
     std::snprintf(code_point, sizeof code_point, " (U+%04X)", static_cast<unsigned>(CodePointOf(character)));
