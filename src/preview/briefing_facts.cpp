@@ -44,8 +44,10 @@ std::string SideName(const ScenarioSide* side, int32_t number) {
   return "Side " + std::to_string(number);
 }
 
-ForceFacts FactsOfForce(const ScenarioModel& model, const Force& force) {
+ForceFacts FactsOfForce(const ScenarioModel& model, const std::vector<Force>& forces, size_t index) {
+  const Force& force = forces[index];
   ForceFacts facts;
+  facts.force = index;
   facts.kind = force.kind;
   facts.group = force.group;
   facts.number = force.number;
@@ -92,10 +94,10 @@ std::vector<SideFacts> SidesOf(const ScenarioModel& model, const std::vector<For
     side.players = number == players_side;
     listed.emplace(number, sides.size() - 1);
   }
-  for (const Force& force : forces) {
-    const auto side = listed.find(force.side);
+  for (size_t i = 0; i < forces.size(); ++i) {
+    const auto side = listed.find(forces[i].side);
     if (side == listed.end()) continue;
-    sides[side->second].forces.push_back(FactsOfForce(model, force));
+    sides[side->second].forces.push_back(FactsOfForce(model, forces, i));
   }
   return sides;
 }

@@ -3,6 +3,7 @@
 // as the file gives them; each form makes them safe for its reader.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct ClassFacts {
 };
 
 struct ForceFacts {
+  size_t force = 0;  // its place among the forces it was worded from
   ForceKind kind = ForceKind::PlayerSquadron;
   int32_t group = 0;
   int number = 0;             // 1, 2, ... among the player squadrons; 0 for the others

@@ -25,14 +25,23 @@ bool Cross(ChartPoint a, ChartPoint a_end, ChartPoint b, ChartPoint b_end) {
 TEST(PlaceLabels, CrowdOfSquadrons) {
   std::vector<LabelRequest> requests;
   std::vector<ChartBox> ships;
+  std::vector<Obstacle> obstacles;
   for (int i = 0; i < 8; ++i) {
     const ChartPoint lead{500 + 5.0 * i, 700.0 + i % 2};
-    requests.push_back({lead, 150, 17});
-    for (int k = 0; k < 8; ++k)
-      ships.push_back({lead.x - 2.5, lead.y + 6.0 * k - 2.5, lead.x + 2.5, lead.y + 6 * k + 2.5});
+    requests.push_back({lead, 150, 17, i});
+    for (int k = 0; k < 8; ++k) {
+      ships.push_back({lead.x - 2.2, lead.y + 6.0 * k - 2.5, lead.x + 2.2, lead.y + 6 * k + 2.5});
+      obstacles.push_back({ships.back(), i, true});
+    }
   }
-  const std::vector<ChartBox> boxes = PlaceLabels(requests, ships, BOUNDS);
-  ASSERT_EQ(boxes.size(), requests.size());
+  LabelBoard board(BOUNDS, obstacles);
+  const std::vector<std::optional<Placement>> placed = PlaceLabels(requests, board);
+  ASSERT_EQ(placed.size(), requests.size());
+  std::vector<ChartBox> boxes;
+  for (const std::optional<Placement>& placement : placed) {
+    ASSERT_TRUE(placement);
+    boxes.push_back(placement->box);
+  }
   for (size_t i = 0; i < boxes.size(); ++i) {
     EXPECT_TRUE(BOUNDS.Contains(boxes[i]));
     EXPECT_NEAR(boxes[i].width(), 150, 1e-9);
@@ -53,7 +62,10 @@ TEST(PlaceLabels, CrowdOfSquadrons) {
 }
 
 TEST(PlaceLabels, BesideAFreeAnchorAndInsideTheEdge) {
-  const std::vector<ChartBox> boxes = PlaceLabels({{{100, 100}, 80, 17}, {{895, 5}, 80, 17}}, {}, BOUNDS);
+  LabelBoard board(BOUNDS, {});
+  const std::vector<std::optional<Placement>> placed = PlaceLabels({{{100, 100}, 80, 17}, {{895, 5}, 80, 17}}, board);
+  ASSERT_TRUE(placed[0] && placed[1]);
+  const std::vector<ChartBox> boxes = {placed[0]->box, placed[1]->box};
   // East of the first, level with it.
   EXPECT_GT(boxes[0].left, 100);
   EXPECT_LT(boxes[0].left, 120);
