@@ -70,15 +70,8 @@ std::string_view ColourOfUnit(const Chart& chart, size_t unit) {
 
 }  // namespace
 
-void ObstaclesAlong(ChartPoint from, ChartPoint to, double half, std::vector<Obstacle>* obstacles) {
-  std::vector<ChartBox> boxes;
-  BoxesAlong(from, to, half, &boxes);
-  for (const ChartBox& box : boxes) obstacles->push_back({box, -1, false});
-}
-
 std::vector<PendingLabel> DrawSightings(const Chart& chart, const ChartView& view,
-                                        const std::vector<ChartBox>& left_to_others, Svg& svg,
-                                        std::vector<Obstacle>* obstacles) {
+                                        const std::vector<ChartBox>& left_to_others, Svg& svg) {
   std::vector<PendingLabel> labels;
   if (!chart.lead) return labels;
   const ChartPoint lead = view.projection.At(chart.model.units[*chart.lead].location);
@@ -105,8 +98,8 @@ std::vector<PendingLabel> DrawSightings(const Chart& chart, const ChartView& vie
     svg << "<g class=\"sighting\"><title>" << XmlEscaped(words) << "</title>";
     SvgLine(svg, lead, *to, chart.palette->ink, 1.4, "12 3 2 3");
     svg << "</g>\n";
-    ObstaclesAlong(lead, *to, 3, obstacles);
     PendingLabel label;
+    label.last = !sighting.to;
     label.words.rest = words;
     label.words.border = colour;
     label.request = {anchor, LabelWidth(label.words), LABEL_HEIGHT, -1};
@@ -275,8 +268,8 @@ std::vector<std::optional<ForceEnds>> ForceAnchors(const Chart& chart, const Cha
 std::vector<PlacedLabel> PlaceForceLabels(const Chart& chart, const ChartView& view, LabelBoard& board,
                                           const std::vector<uint32_t>& forces, const std::vector<ForceEnds>& anchors,
                                           size_t* left_out) {
-  constexpr int NEAR = 5;  // rings of places: within about 60 pixels
-  constexpr int CLOSE = 8;
+  constexpr int CLOSE = 8;  // rings of places: within about 100 pixels
+  constexpr int NEAR = 12;
   std::vector<std::optional<PlacedLabel>> labels(forces.size());
   if (view.labels == ViewLabels::None) return {};
   const auto request = [&](size_t i, const LabelWords& words, int rings) {
@@ -286,9 +279,9 @@ std::vector<PlacedLabel> PlaceForceLabels(const Chart& chart, const ChartView& v
                         column ? std::optional<ChartPoint>(ends.tail) : std::nullopt};
   };
   std::vector<size_t> kept(forces.size(), SIZE_MAX);
-  // Every force's tag near its ships first, so that one long label takes no
-  // squadron's only place; then each in full where it still finds room
-  // near; then what found no place, in full or by tag, farther off.
+  // Every force's tag close to its ships first, so that one long label
+  // takes no squadron's only place; then each in full where it still finds
+  // room near; then what found no place, in full or by tag, farther off.
   {
     std::vector<LabelRequest> requests;
     std::vector<LabelWords> words;
@@ -341,7 +334,7 @@ void DrawView(const Chart& chart, const ChartView& view, std::string_view title,
       << "\" height=\"" << box.height() << "\" fill=\"" << palette.sea << "\" stroke=\"" << palette.ink
       << "\" stroke-width=\"1.5\"/>\n";
   std::vector<Obstacle> obstacles = ViewObstacles(chart, view);
-  const std::vector<PendingLabel> sightings = DrawSightings(chart, view, {}, svg, &obstacles);
+  const std::vector<PendingLabel> sightings = DrawSightings(chart, view, {}, svg);
   DrawShips(chart, view, svg, "inset-unit");
   DrawCourses(chart, view, svg);
 
@@ -369,16 +362,21 @@ void DrawView(const Chart& chart, const ChartView& view, std::string_view title,
   LabelBoard board(bounds, obstacles);
   size_t left_out = 0;
   svg << "<g class=\"labels\">\n";
-  for (PendingLabel sighting : sightings) {
-    sighting.request.rings = 6;  // near its line, or not at all: the legend gives the figures
-    const std::optional<Placement> spot = board.Find(sighting.request);
-    if (!spot) continue;
-    board.Take(spot->box, spot->anchor);
-    DrawLabel(svg, palette, spot->box, spot->anchor, sighting.words);
-  }
+  const auto place_sightings = [&](bool last) {
+    for (PendingLabel sighting : sightings) {
+      if (sighting.last != last) continue;
+      sighting.request.rings = 6;  // near its line, or not at all: the legend gives the figures
+      const std::optional<Placement> spot = board.Find(sighting.request);
+      if (!spot) continue;
+      board.Take(spot->box, spot->anchor);
+      DrawLabel(svg, palette, spot->box, spot->anchor, sighting.words);
+    }
+  };
+  place_sightings(false);
   for (const PlacedLabel& label : PlaceForceLabels(chart, view, board, forces, anchors, &left_out)) {
     DrawLabel(svg, palette, label.box, label.anchor, label.words);
   }
+  place_sightings(true);
   // The forces outside, on the same board.
   const ChartPoint middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
   for (const uint32_t force : outside) {

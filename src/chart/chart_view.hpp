@@ -72,12 +72,12 @@ std::vector<PlacedLabel> PlaceForceLabels(const Chart& chart, const ChartView& v
                                           const std::vector<uint32_t>& forces, const std::vector<ForceEnds>& anchors,
                                           size_t* left_out);
 
-// Boxes along a line as obstacles of no force: labels keep clear of it.
-void ObstaclesAlong(ChartPoint from, ChartPoint to, double half, std::vector<Obstacle>* obstacles);
-
 struct PendingLabel {
   LabelRequest request;
   LabelWords words;
+  // Placed after every other label and kept clear of by none: a bearing
+  // that follows the enemy moves nothing else on the players' view.
+  bool last = false;
 };
 
 // From the players' lead ship, where the view holds it: a line to the
@@ -85,11 +85,10 @@ struct PendingLabel {
 // range and bearing. A ship outside the view, and the enemy in the players'
 // view, are a bearing out to the view's edge, which tells no position. A
 // line with both ends in one of the boxes left to another view is not
-// drawn. The lines are drawn; their labels are returned, to be placed with
-// the others, and the lines added to what labels keep clear of.
+// drawn. The lines are drawn, under the ships; their labels are returned,
+// to be placed with the others. Labels may lie over a line.
 std::vector<PendingLabel> DrawSightings(const Chart& chart, const ChartView& view,
-                                        const std::vector<ChartBox>& left_to_others, Svg& svg,
-                                        std::vector<Obstacle>* obstacles);
+                                        const std::vector<ChartBox>& left_to_others, Svg& svg);
 
 // The whole view in its box, framed, on its own sea: the chart's insets and
 // a player's small chart. The title, where given, names it in the corner.

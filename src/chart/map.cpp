@@ -37,6 +37,7 @@ struct Board {
   std::vector<Obstacle> obstacles;
   std::vector<LabelRequest> requests;
   std::vector<LabelWords> words;
+  std::vector<PendingLabel> last;  // placed after all others
 };
 
 void DrawGraticule(const Chart& chart, Svg& svg, Board* board) {
@@ -174,7 +175,7 @@ void LabelRings(const Chart& chart, LabelBoard& board, Svg& svg) {
 
 // The full chart's waypoints: a dashed line from the force's first ship and
 // a ring where it ends, or where the ring would cover a ship an arrowhead
-// short of it.
+// short of it. Labels may lie over the line, not over its end.
 void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
   if (chart.options.players_view) return;
   const ChartView& view = chart.view;
@@ -218,7 +219,6 @@ void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
       SvgLine(svg, {to.x - 4, to.y - 4}, {to.x + 4, to.y + 4}, shown.colour, 1.6);
       SvgLine(svg, {to.x - 4, to.y + 4}, {to.x + 4, to.y - 4}, shown.colour, 1.6);
       board->obstacles.push_back({ring_box(to), -1, false});
-      ObstaclesAlong(*from, to, 3, &board->obstacles);
     } else {
       // Back along the line to where an arrowhead covers no ship.
       const double length = std::hypot(to.x - from->x, to.y - from->y);
@@ -229,7 +229,7 @@ void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
         const ChartPoint tip = PointAlong(to, bearing, -back);
         SvgLine(svg, *from, PointAlong(tip, bearing, -6), shown.colour, 1.4, "7 5");
         SvgArrowhead(svg, tip, bearing, 10, shown.colour);
-        ObstaclesAlong(*from, tip, 3, &board->obstacles);
+        board->obstacles.push_back({ring_box(tip), -1, false});
       }
     }
     svg << "</g>\n";
@@ -298,7 +298,11 @@ ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
   for (const Inset& inset : chart.insets) {
     magnified_boxes.push_back(Grown(chart.formations[inset.formation].box, FRAME_GAP));
   }
-  for (PendingLabel& pending : DrawSightings(chart, view, magnified_boxes, svg, &board.obstacles)) {
+  for (PendingLabel& pending : DrawSightings(chart, view, magnified_boxes, svg)) {
+    if (pending.last) {
+      board.last.push_back(std::move(pending));
+      continue;
+    }
     board.requests.push_back(pending.request);
     board.words.push_back(std::move(pending.words));
   }
@@ -307,7 +311,8 @@ ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
   DrawCourses(chart, view, svg);
 
   // Labels: the insets' names first, then the sightings, then the forces
-  // not magnified in one, each from its lead ship.
+  // not magnified in one, each from its lead ship, then the rings' and
+  // last the bearing of the contact in the players' view.
   LabelBoard labels(Grown(view.box, -4), board.obstacles);
   ChartOmissions omissions;
   svg << "<g class=\"labels\">\n";
@@ -341,6 +346,14 @@ ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
   }
   svg << "</g>\n";
   LabelRings(chart, labels, svg);
+  svg << "<g class=\"labels\">\n";
+  for (const PendingLabel& pending : board.last) {
+    const std::optional<Placement> spot = labels.Find(pending.request);
+    if (!spot) continue;
+    labels.Take(spot->box, spot->anchor);
+    DrawLabel(svg, palette, spot->box, spot->anchor, pending.words);
+  }
+  svg << "</g>\n";
   DrawNorthArrow(view, palette, svg);
   DrawScaleBar(view, palette, svg);
   for (const Inset& inset : chart.insets) DrawView(chart, inset.view, std::string(1, inset.letter), svg);

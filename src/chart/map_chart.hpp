@@ -28,10 +28,10 @@ inline constexpr double MAP_HEIGHT = 900;
 inline constexpr ChartBox CHART{0, 0, 900, 900};
 inline constexpr ChartBox PANEL{900, 0, 1200, 900};
 
-// Forces labelled and ships drawn, in the file's order: past that they are
-// a crowd no label or glyph reads in, and the legend says what is left out.
+// Forces labelled, in the file's order (and ships drawn, MOST_SHIPS): past
+// that they are a crowd no label reads in, and the legend says what is left
+// out.
 inline constexpr size_t MOST_LABELS = 150;
-inline constexpr size_t MOST_SHIPS = 10000;
 // Insets drawn, and ships in one: a formation of more is no formation.
 inline constexpr size_t MOST_INSETS = 3;
 inline constexpr size_t MOST_INSET_SHIPS = 400;

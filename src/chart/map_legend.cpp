@@ -21,7 +21,7 @@ constexpr double FONT = 13;
 constexpr double NOTE_FONT = 12;
 constexpr double LINE = 18;
 constexpr double NOTE_LINE = 16;
-constexpr double NAME_WIDTH = 70;  // a field's name, before its value
+constexpr double NAME_WIDTH = 76;  // a field's name, before its value
 constexpr double SAMPLE_WIDTH = 40;
 constexpr size_t MOST_FORCES = 14;  // listed one by one; past that counted
 
@@ -62,8 +62,9 @@ std::vector<std::string> Wrapped(std::string_view raw, double width, double size
     std::string_view line = CharacterPrefix(text, characters);
     const size_t space = line.rfind(' ');
     if (space != std::string_view::npos && space > line.size() / 2) line = line.substr(0, space + 1);
-    lines.emplace_back(line);
     text.remove_prefix(line.size());
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    lines.emplace_back(line);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   }
   return lines;
@@ -209,10 +210,17 @@ void WriteScenario(const Chart& chart, Column& column) {
                  ObjectiveLine(facts.objectives[i]), 2);
   }
   column.Field("Contact", ContactWords(facts, "NM"), 4);
+  if (chart.support && facts.lead) {
+    column.Field("Support", MilesWords(chart.support->range_nm) + " NM, bearing " +
+                                HeadingWords(chart.support->bearing) + ", from " + *facts.lead,
+                 3);
+  }
   if (chart.options.players_view) column.Lines("Enemy: the contact report only.", NOTE);
 }
 
-void WriteKey(const Chart& chart, const ChartOmissions& omissions, Column& column, Svg& svg) {
+// compact: one line for each force and no notes, for a legend that would
+// not fit the height of the chart otherwise.
+void WriteKey(const Chart& chart, const ChartOmissions& omissions, bool compact, Column& column, Svg& svg) {
   const MapPalette& palette = *chart.palette;
   column.Heading("Forces");
   size_t listed = 0;
@@ -230,7 +238,7 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Column& colum
       words.rest = label.substr(std::min(label.size(), force.tag.size() + 4));
       column.Squadron(words, sample);
     } else {
-      column.Key(label, sample);
+      column.Key(label, sample, compact ? 1 : 2);
     }
   }
   if (chart.shown.size() > listed) {
@@ -254,7 +262,7 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Column& colum
           if (i + 1 < kinds.size()) Sample(svg, chart, nullptr, kinds[i + 1], left, middle, 1);
         });
   }
-  column.Lines("The players' ships filled, the computer's hollow.", NOTE, 2);
+  if (!compact) column.Lines("The players' ships filled, the computer's hollow.", NOTE, 2);
   if (chart.not_drawn > 0) {
     column.Lines("Not drawn: " + std::to_string(chart.not_drawn) + " ships past the first " +
                      std::to_string(MOST_SHIPS),
@@ -299,9 +307,11 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Column& colum
                            " long; scale bar " + SvgNumber(chart.view.scale_miles) + " NM";
   column.Lines(chart.rings > 0 ? "Rings " + SvgNumber(chart.ring_miles) + " NM round the lead; g" + grid : "G" + grid,
                PLAIN, 3);
-  column.Lines("Arrows without a speed show the way only. North up; distances true at the centre. Hover over a "
-               "ship for its name.",
-               NOTE, 3);
+  if (!compact) {
+    column.Lines("Arrows without a speed show the way only. North up; distances true at the centre. Hover over "
+                 "a ship for its name.",
+                 NOTE, 3);
+  }
 }
 
 }  // namespace
@@ -317,9 +327,13 @@ LegendLayout DrawLegend(const Chart& chart, const ChartOmissions& omissions, Svg
   svg << "<g class=\"legend mg-legend-a\" transform=\"translate(" << PANEL.left << " " << PANEL.top << ")\">\n"
       << scenario.text << "</g>\n";
   Svg key;
-  Column second(chart, key);
-  WriteKey(chart, omissions, second, key);
-  layout.key_height = second.height();
+  for (const bool compact : {false, true}) {
+    key.text.clear();
+    Column second(chart, key);
+    WriteKey(chart, omissions, compact, second, key);
+    layout.key_height = second.height();
+    if (layout.scenario_height + layout.key_height <= PANEL.height()) break;
+  }
   svg << "<g class=\"legend mg-legend-b\" transform=\"translate(" << PANEL.left << " "
       << PANEL.top + layout.scenario_height << ")\">\n"
       << key.text << "</g>\n";
