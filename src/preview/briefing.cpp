@@ -7,6 +7,7 @@
 
 #include "preview/briefing_facts.hpp"
 #include "preview/briefing_words.hpp"
+#include "preview/scenario_words.hpp"
 #include "preview/ship_words.hpp"
 #include "text/utf8_text.hpp"
 

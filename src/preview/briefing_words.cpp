@@ -16,14 +16,6 @@ std::string TwoDigits(int32_t value) {
 
 }  // namespace
 
-std::string HeadingWords(int32_t degrees) {
-  const char digits[] = {static_cast<char>('0' + degrees / 100 % 10), static_cast<char>('0' + degrees / 10 % 10),
-                         static_cast<char>('0' + degrees % 10)};
-  std::string text(digits, 3);
-  text += "\xC2\xB0";  // °
-  return text;
-}
-
 // Reals as the writer formats them: one routine on every platform, and in
 // the browser build no second copy of to_chars's tables.
 std::string MilesWords(double nautical_miles) { return FormatFixed(nautical_miles, 1); }

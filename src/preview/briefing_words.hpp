@@ -8,9 +8,7 @@
 #include <string_view>
 
 #include "preview/briefing_facts.hpp"
-
-// "047°": a heading or bearing of 0 to 359 whole degrees.
-std::string HeadingWords(int32_t degrees);
+#include "preview/scenario_words.hpp"  // HeadingWords
 
 // "17.0": nautical miles to a tenth, as the file writes its reals.
 std::string MilesWords(double nautical_miles);

@@ -5,6 +5,7 @@
 #include "driver/run.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "chart/map.hpp"
 #include "driver/generation.hpp"
 #include "preview/briefing.hpp"
+#include "preview/briefing_facts.hpp"
 #include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
@@ -253,6 +255,68 @@ TEST(Run, ARerolledCodeKeepsItsSettingsWithTheClocksSeed) {
   EXPECT_EQ(result.standard_output, expected_output);
 }
 
+// A wish writes the plain runs of the first seeds from the run's seed that
+// meet it, judged here by the briefing of each file read back; every seed
+// passed over fails it.
+TEST(Run, AWishWritesThePlainRunsOfTheFirstSeedsThatMeetIt) {
+  char clock_text[CLOCK_TEXT_SIZE];
+  const int32_t clock_seed = std::abs(GetSeedBasedOnTime(FixedClock(), clock_text));
+  const ScenarioSettings pacific = SettingsFromText("#define REGION 2\n#define N_PLAYERS 2\n");
+  struct Case {
+    std::optional<std::string> settings_text;  // a settings file, when no code is given
+    std::vector<std::string> options;
+    ScenarioSettings settings;
+    int32_t first_seed;
+    std::optional<Daylight> light;
+    std::string_view area;
+    size_t count;
+    std::string skipped;
+  };
+  const Case cases[] = {
+      {"#define TIME 2\n", {"--seed=15102030", "--light=day", "--count=3"}, SettingsFromText("#define TIME 2\n"),
+       15102030, Daylight::Day, "", 3, "not day"},
+      {"", {"--seed=0", "--sea=BARENTS  sea", "--count=4"}, ScenarioSettings{}, 0, std::nullopt, "Barents Sea", 4,
+       "not in the Barents Sea"},
+      {std::nullopt, {"--code=" + EncodeShareCode({pacific, 764041}), "--light=night", "--sea=south china sea"}, pacific, 764041,
+       Daylight::Night, "South China Sea", 1, "not night in the South China Sea"},
+      {std::nullopt, {"--code=" + EncodeShareCode({pacific, 1}), "--reroll", "--light=twilight", "--count=2"}, pacific,
+       clock_seed, Daylight::Twilight, "", 2, "not twilight"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skipped);
+    TempDir dir, settings_dir;
+    std::vector<std::string> arguments = {"-v", "-o", dir.path().string()};
+    if (c.settings_text) {
+      WriteFile(settings_dir.path() / "marigen.cfg", *c.settings_text);
+      arguments.push_back("--config=" + (settings_dir.path() / "marigen.cfg").string());
+    }
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    FaultyFileSystem system;
+
+    const RunResult result = RunInProcess(arguments, system);
+
+    EXPECT_EQ(result.status, 0) << result.standard_error;
+    std::vector<std::string> written;
+    std::string printed;
+    int32_t seed = c.first_seed;
+    for (; written.size() < c.count; ++seed) {
+      const Scenario scenario = GenerateScenario(c.settings, seed);
+      const ReadResult read = ReadScenario(scenario.bytes);
+      ASSERT_TRUE(read.ok());
+      const BriefingFacts facts = FactsOf(read.model, {scenario.file_name, std::nullopt, false});
+      if ((c.light && facts.sky->light != c.light) || (!c.area.empty() && facts.where->sea_area != c.area)) continue;
+      written.push_back(scenario.file_name);
+      EXPECT_EQ(ReadFile(dir.path() / scenario.file_name), scenario.bytes) << seed;
+      printed += (dir.path() / scenario.file_name).string() + "\ncode: " + EncodeShareCode({c.settings, seed}) + "\n";
+    }
+    const int64_t skipped = seed - c.first_seed - static_cast<int64_t>(c.count);
+    EXPECT_EQ(result.standard_output,
+              "skipped " + std::to_string(skipped) + (skipped == 1 ? " seed: " : " seeds: ") + c.skipped + "\n" + printed);
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(FilesIn(dir.path()), written);
+  }
+}
+
 // --read shows any scenario file and writes nothing but, with --map, its
 // map; a file that cannot be a scenario is named with the line at fault.
 TEST(Run, ReadShowsAScenarioFileAndWritesOnlyItsMap) {
@@ -314,6 +378,79 @@ TEST(Run, AFileThatCannotBeAScenarioIsNamedWithItsLine) {
     EXPECT_EQ(result.standard_error, "marigen: " + c.message + "\n");
   }
   EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"broken.sdf", "empty.sdf", "huge.sdf"}));
+}
+
+// Names and files as an attacker would make them. Nothing of a name
+// reaches the terminal raw: no escape sequence, no newline that would split
+// a message, no override that would turn it around. Nothing that is not a
+// regular file is waited on or read; a run that fails writes nothing.
+TEST(Run, HostileNamesAndFilesAreShownEscapedAndNeverWaitedOn) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;  // "@" stands for the scratch folder
+    int status;
+    std::string standard_output;
+    std::string standard_error;
+  };
+  const std::string missing = std::strerror(ENOENT);
+  const std::string usage = "\nTry 'marigen --help' for more information.\n";
+  const std::string bad_code = std::string(60, '1') + "\xD0\x9E";
+  const Case cases[] = {
+      {"a FIFO to read", {"--read=@/pipe"}, 1, "", "marigen: @/pipe: not a regular file\n"},
+      {"a device to read", {"--read", "/dev/null", "--map", "-o", "@"}, 1, "",
+       "marigen: /dev/null: not a regular file\n"},
+      {"a folder to read", {"--read=@/folder", "--json"}, 1, "",
+       "marigen: @/folder: " + std::string(std::strerror(EISDIR)) + "\n"},
+      {"a FIFO for settings", {"-c", "@/pipe", "--seed=15102030", "-o", "@/folder"}, 0,
+       SettingsWarning("@/pipe"), ""},
+      {"a settings file past the limit", {"-c", "@/huge.cfg", "--seed=15102030", "-o", "@"}, 1, "",
+       "marigen: @/huge.cfg: larger than 64 MiB\n"},
+      {"escape sequences in a path", {"--read=@/\x1B]0;owned\a\x1B[2J.sdf"}, 1, "",
+       "marigen: @/\\x1B]0;owned\\x07\\x1B[2J.sdf: " + missing + "\n"},
+      {"a newline and an override in a name", {"--read", "@/a\nb\xE2\x80\xAE.sdf"}, 1, "",
+       "marigen: @/a\\x0Ab\\xE2\\x80\\xAE.sdf:2: '[UNIT2] the enemy' is not a section header\n"},
+      {"a C1 control in settings", {"--config=@/\xC2\x9B" "2J", "--seed=15102030", "-o", "@/folder"}, 0,
+       SettingsWarning("@/\\xC2\\x9B2J"), ""},
+      {"escape sequences in an output folder", {"--seed=15102030", "-c", "@/none", "-o", "@/\x1B[2J", "-v"}, 1,
+       SettingsWarning("@/none"), "marigen: @/\\x1B[2J/" + SCENARIO + ": " + missing + "\n"},
+      {"a newline in a folder printed with -v", {"--seed=15102030", "-c", "@/none", "-o", "@/fol\nder", "-v"}, 0,
+       SettingsWarning("@/none") + "@/fol\\x0Ader/" + SCENARIO + "\ncode: " +
+           EncodeShareCode({ScenarioSettings{}, SEED}) + "\n", ""},
+      {"a long code with a look-alike letter", {"--code", bad_code}, 2, "",
+       "marigen: invalid code '" + std::string(40, '1') + "...': '\xD0\x9E' (U+041E) is not a code symbol" + usage},
+      {"an escape sequence in an option", {"--\x1B[2J"}, 2, "", "marigen: unrecognized option '--\\x1B[2J'" + usage},
+  };
+  const auto placed = [](std::string text, const std::string& dir) {
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + dir.size())) {
+      text.replace(at, 1, dir);
+    }
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string root = dir.path().string();
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    fs::create_directory(dir.path() / "folder");
+    fs::create_directory(dir.path() / "fol\nder");
+    WriteFile(dir.path() / "huge.cfg", "#define N_PLAYERS 2\n");
+    fs::resize_file(dir.path() / "huge.cfg", (size_t{64} << 20) + 1);
+    WriteFile(dir.path() / "a\nb\xE2\x80\xAE.sdf", "[SCENARIO]\n[UNIT2] the enemy\nGroup = 1\n");
+    const std::vector<std::string> before = FilesIn(dir.path());
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments) arguments.push_back(placed(argument, root));
+    FaultyFileSystem system;
+
+    const RunResult result = RunInProcess(arguments, system);
+
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.standard_output, placed(c.standard_output, root));
+    EXPECT_EQ(result.standard_error, placed(c.standard_error, root));
+    EXPECT_EQ(FilesIn(dir.path()), before);
+    if (c.status != 0) {
+      EXPECT_TRUE(FilesIn(dir.path() / "folder").empty());
+    }
+  }
 }
 
 TEST(Run, StaleTemporaryFilesAreGoneAfterTheNextRunFreshOnesStay) {

@@ -176,11 +176,13 @@ TEST(ShareCode, BadCodesNameTheirFault) {
   struct Case {
     std::string typed;
     std::string error;
+    bool unfinished = false;  // too short, with nothing wrong yet
   };
   const Case cases[] = {
-      {"", "12 symbols expected, 0 given"},
-      {" - -  ", "12 symbols expected, 0 given"},
-      {"1031-6XGE-TAK", "12 symbols expected, 11 given"},
+      {"", "12 symbols expected, 0 given", true},
+      {" - -  ", "12 symbols expected, 0 given", true},
+      {"1031-6XGE-TAK", "12 symbols expected, 11 given", true},
+      {"1", "12 symbols expected, 1 given", true},
       {"1031-6XGE-TAKV-0", "12 symbols expected, 13 given"},
       {std::string(5000, '1'), "12 symbols expected, 5000 given"},
       {"1031-6XGU-TAKV", "'U' is not a code symbol"},
@@ -190,7 +192,10 @@ TEST(ShareCode, BadCodesNameTheirFault) {
       {"1031\t6XGE\tTAKV", "'\\x09' is not a code symbol"},
       {"1031-6XGE-TAKV\r\n", "'\\x0D' is not a code symbol"},
       {std::string("1031\0-6XGE-TAKV", 15), "'\\x00' is not a code symbol"},
-      {"1031-6XG\xC3\x89-TAKV", "'\\xC3' is not a code symbol"},
+      {"1031-6XG\xC3\x89-TAKV", "'\xC3\x89' (U+00C9) is not a code symbol"},
+      {"1031-6XGE-TAK\xD0\x9E", "'\xD0\x9E' (U+041E) is not a code symbol"},  // Cyrillic, like O
+      {"1031-6XGE-TAK\xE2\x80\xAE", "'\\xE2\\x80\\xAE' (U+202E) is not a code symbol"},
+      {"1031-6XGE-TAKV\xFF", "'\\xFF' is not a code symbol"},
       {"1031-6XGE-TAKV\x7F", "'\\x7F' is not a code symbol"},
       {"U", "'U' is not a code symbol"},
       {"1031-6XGE-TAKW", MISTYPED},
@@ -207,6 +212,7 @@ TEST(ShareCode, BadCodesNameTheirFault) {
     SCOPED_TRACE(c.typed.substr(0, 40));
     const DecodedShareCode decoded = DecodeShareCode(c.typed);
     EXPECT_EQ(decoded.error, c.error);
+    EXPECT_EQ(decoded.unfinished, c.unfinished);
     EXPECT_FALSE(decoded.ok());
   }
 }
