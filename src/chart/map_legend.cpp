@@ -218,9 +218,14 @@ void WriteScenario(const Chart& chart, Column& column) {
   if (chart.options.players_view) column.Lines("Enemy: the contact report only.", NOTE);
 }
 
-// compact: one line for each force and no notes, for a legend that would
-// not fit the height of the chart otherwise.
-void WriteKey(const Chart& chart, const ChartOmissions& omissions, bool compact, Column& column, Svg& svg) {
+// How much of the key a legend that would not fit the chart's height
+// leaves out: first the notes on how to read the chart, then the second
+// line of a force's words.
+enum class Fit { Whole, WithoutNotes, Compact };
+
+void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Column& column, Svg& svg) {
+  const bool notes = fit == Fit::Whole;
+  const bool compact = fit == Fit::Compact;
   const MapPalette& palette = *chart.palette;
   column.Heading("Forces");
   size_t listed = 0;
@@ -262,7 +267,7 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, bool compact,
           if (i + 1 < kinds.size()) Sample(svg, chart, nullptr, kinds[i + 1], left, middle, 1);
         });
   }
-  if (!compact) column.Lines("The players' ships filled, the computer's hollow.", NOTE, 2);
+  if (notes) column.Lines("The players' ships filled, the computer's hollow.", NOTE, 2);
   if (chart.not_drawn > 0) {
     column.Lines("Not drawn: " + std::to_string(chart.not_drawn) + " ships past the first " +
                      std::to_string(MOST_SHIPS),
@@ -307,7 +312,7 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, bool compact,
                            " long; scale bar " + SvgNumber(chart.view.scale_miles) + " NM";
   column.Lines(chart.rings > 0 ? "Rings " + SvgNumber(chart.ring_miles) + " NM round the lead; g" + grid : "G" + grid,
                PLAIN, 3);
-  if (!compact) {
+  if (notes) {
     column.Lines("Arrows without a speed show the way only. North up; distances true at the centre. Hover over "
                  "a ship for its name.",
                  NOTE, 3);
@@ -327,10 +332,10 @@ LegendLayout DrawLegend(const Chart& chart, const ChartOmissions& omissions, Svg
   svg << "<g class=\"legend mg-legend-a\" transform=\"translate(" << PANEL.left << " " << PANEL.top << ")\">\n"
       << scenario.text << "</g>\n";
   Svg key;
-  for (const bool compact : {false, true}) {
+  for (const Fit fit : {Fit::Whole, Fit::WithoutNotes, Fit::Compact}) {
     key.text.clear();
     Column second(chart, key);
-    WriteKey(chart, omissions, compact, second, key);
+    WriteKey(chart, omissions, fit, second, key);
     layout.key_height = second.height();
     if (layout.scenario_height + layout.key_height <= PANEL.height()) break;
   }

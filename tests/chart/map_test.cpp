@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/map_palette.hpp"
+#include "chart/map_style.hpp"
 #include "chart/map_test_support.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/unit_glyph.hpp"
@@ -183,6 +184,19 @@ TEST(MapSvg, PlayersViewShowsNoEnemy) {
   const std::string moved_svg = Map(moved, true);
   EXPECT_NE(moved_svg, svg);
   EXPECT_EQ(without_contact(moved_svg), without_contact(svg));
+}
+
+// The map's style rule goes into the XML as it stands and loads nothing:
+// every height class the legend asks for has its rule.
+TEST(MapSvg, StyleRule) {
+  EXPECT_EQ(MAP_STYLE.find_first_of("<&"), std::string_view::npos);
+  EXPECT_EQ(MAP_STYLE.find("url("), std::string_view::npos);
+  EXPECT_EQ(MAP_STYLE.find("@import"), std::string_view::npos);
+  for (const double height : {0.0, 300.0, 301.0, 649.5, 900.0, 5000.0}) {
+    EXPECT_NE(MAP_STYLE.find("svg:root." + StackedClass(height) + " {"), std::string_view::npos) << height;
+  }
+  const std::string svg = Map(Engagement());
+  EXPECT_NE(svg.find("<style>" + std::string(MAP_STYLE) + "</style>"), std::string::npos);
 }
 
 TEST(MapSvg, DarkSeaAtNight) {
