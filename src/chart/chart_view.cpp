@@ -194,9 +194,10 @@ void DrawCourses(const Chart& chart, const ChartView& view, Svg& svg) {
         << XmlEscaped(ForceLabelText(chart, arrow.force) + ": course " + HeadingDigits(arrow.bearing) + "\xC2\xB0")
         << "</title>";
     // A rim of sea round the arrow, so that it reads where it runs near a ship.
+    const std::string_view colour = Muted(view, chart.shown[arrow.force]) ? chart.palette->muted : arrow.colour;
     SvgLine(svg, arrow.from, shaft_end, chart.palette->sea, 4.5);
-    SvgLine(svg, arrow.from, shaft_end, arrow.colour, 2.2);
-    SvgArrowhead(svg, tip, arrow.bearing, 11, arrow.colour);
+    SvgLine(svg, arrow.from, shaft_end, colour, 2.2);
+    SvgArrowhead(svg, tip, arrow.bearing, 11, colour);
     svg << "</g>\n";
   }
   svg << "</g>\n";
@@ -355,7 +356,9 @@ void DrawView(const Chart& chart, const ChartView& view, std::string_view title,
     if (ends[force]) {
       forces.push_back(force);
       anchors.push_back(*ends[force]);
-    } else if (view.edge_markers && outside.size() < MOST_OUTSIDE) {
+    } else if (view.edge_markers && outside.size() < MOST_OUTSIDE &&
+               !(chart.support && chart.support->to == chart.shown[force].lead)) {
+      // The support group has its sighting line out to the edge already.
       outside.push_back(force);
     }
   }

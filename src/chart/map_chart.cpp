@@ -351,10 +351,12 @@ void FillView(const Chart& chart, ChartView* view) {
 }
 
 // The part of an inset or small chart its ships are framed in: room round
-// them for their labels, its letter above, its scale bar below.
-ChartBox InnerOf(const ChartBox& box) {
-  return {box.left + INSET_PAD, box.top + INSET_TITLE + INSET_PAD / 2, box.right - INSET_PAD,
-          box.bottom - INSET_FOOT - INSET_PAD / 2};
+// them for their labels, its letter above, its scale bar below, and its
+// north arrow at the right where it has one.
+ChartBox InnerOf(const ChartBox& box, bool north_arrow) {
+  constexpr double NORTH_ARROW_ROOM = 64;
+  return {box.left + INSET_PAD, box.top + INSET_TITLE + INSET_PAD / 2,
+          box.right - (north_arrow ? NORTH_ARROW_ROOM : INSET_PAD), box.bottom - INSET_FOOT - INSET_PAD / 2};
 }
 
 // How much an inset must magnify the formation for its hulls to come out
@@ -384,7 +386,7 @@ InsetSize SizeInset(const Chart& chart, const Formation& formation, double wides
 ChartView InsetView(const Chart& chart, const Formation& formation, const ChartBox& box) {
   ChartView view;
   view.box = box;
-  const ChartBox inner = InnerOf(box);
+  const ChartBox inner = InnerOf(box, false);
   // Framed so that the hulls come out INSET_HULL long or, where the
   // inset's size does not allow it, as long as it does.
   view.projection = FrameShips(chart, formation.ships, inner, 0.05);
@@ -579,7 +581,7 @@ void PlanRings(Chart* chart) {
   constexpr double CLOSEST_RING = 40;  // pixels
   const double pixels_per_mile = chart->view.projection.pixels_per_mile;
   for (const double step : STEPS_MILES) {
-    if (step * 4 < farthest || step * pixels_per_mile < CLOSEST_RING) continue;
+    if (step * 5 < farthest || step * pixels_per_mile < CLOSEST_RING) continue;
     chart->ring_miles = step;
     chart->rings = std::max(1, static_cast<int>(std::ceil(farthest / step)));
     return;
@@ -690,7 +692,7 @@ ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<
                      double minimum_span_miles) {
   ChartView view;
   view.box = box;
-  view.projection = FrameShips(chart, framed, InnerOf(box), minimum_span_miles);
+  view.projection = FrameShips(chart, framed, InnerOf(box, view.north_arrow), minimum_span_miles);
   FillView(chart, &view);
   view.labels = ViewLabels::Tags;
   view.edge_markers = true;

@@ -133,7 +133,7 @@ class Column {
 
   // A player squadron's entry: its tag on its colour, then its words.
   template <typename Draw>
-  void Squadron(const LabelWords& words, Draw draw) {
+  void Squadron(const LabelWords& words, Draw draw, size_t max_lines) {
     const double top = y_ - 13;
     svg_ << "<rect x=\"" << LEFT << "\" y=\"" << top << "\" width=\"" << SAMPLE_WIDTH
          << "\" height=\"18\" rx=\"2\" fill=\"" << chart_.palette->sea << "\"/>\n";
@@ -147,7 +147,7 @@ class Column {
     SvgText(svg_, tag_left + 4, y_, words.tag,
             "font-size=\"13\" font-weight=\"bold\" fill=\"" + std::string(words.tag_ink) + "\"");
     const double indent = SAMPLE_WIDTH + 8 + tag_width + 6;
-    Lines(words.rest, PLAIN, 1, indent);
+    Lines(words.rest, PLAIN, max_lines, indent);
     y_ += 3;
   }
 
@@ -241,7 +241,7 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
       words.tag_fill = force.colour;
       words.tag_ink = TextOnSquadronColour(force.number, palette);
       words.rest = label.substr(std::min(label.size(), force.tag.size() + 4));
-      column.Squadron(words, sample);
+      column.Squadron(words, sample, compact ? 1 : 2);
     } else {
       column.Key(label, sample, compact ? 1 : 2);
     }
