@@ -12,12 +12,6 @@ namespace {
 constexpr double TAG_PAD = 4;   // pixels either side of a tag on its patch
 constexpr double TEXT_PAD = 5;  // between a label's text and its frame
 
-std::string TextAttributes(double size, std::string_view fill, std::string_view extra = "") {
-  std::string text = "font-size=\"" + SvgNumber(size) + "\" fill=\"" + std::string(fill) + "\"";
-  if (!extra.empty()) text += " " + std::string(extra);
-  return text;
-}
-
 bool Muted(const ChartView& view, const ChartForce& force) {
   return view.emphasis && force.players && force.number != *view.emphasis;
 }
@@ -28,8 +22,6 @@ std::string TagClass(const ChartForce& force) {
   for (const char c : force.tag) text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   return text;
 }
-
-ChartBox Grown(const ChartBox& box, double by) { return {box.left - by, box.top - by, box.right + by, box.bottom + by}; }
 
 // Where a ray from inside the box meets its edge.
 ChartPoint EdgeAlong(const ChartBox& box, ChartPoint from, ChartPoint towards) {
@@ -47,10 +39,6 @@ ChartPoint EdgeAlong(const ChartBox& box, ChartPoint from, ChartPoint towards) {
 double BearingOf(ChartPoint from, ChartPoint to) {
   constexpr double PI = 3.14159265358979323846;
   return std::atan2(to.x - from.x, from.y - to.y) * 180 / PI;
-}
-
-bool Inside(ChartPoint point, const ChartBox& box) {
-  return point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom;
 }
 
 // How far a ray from a point inside the box runs before it leaves it.
@@ -75,22 +63,22 @@ std::vector<PendingLabel> DrawSightings(const Chart& chart, const ChartView& vie
   std::vector<PendingLabel> labels;
   if (!chart.lead) return labels;
   const ChartPoint lead = view.projection.At(chart.model.units[*chart.lead].location);
-  if (!Inside(lead, view.box)) return labels;
+  if (!view.box.Holds(lead)) return labels;
   svg << "<g class=\"sightings\">\n";
   const auto line = [&](std::string_view name, const Sighting& sighting, std::string_view colour) {
     const std::string words = std::string(name) + " " + RangeAndBearingWords(sighting.range_nm, sighting.bearing);
     std::optional<ChartPoint> to;
     if (sighting.to) to = view.projection.At(chart.model.units[*sighting.to].location);
     ChartPoint anchor;
-    if (!view.bearings_out && !(to && Inside(*to, view.box))) return;
-    if (to && Inside(*to, view.box)) {
+    if (!view.bearings_out && !(to && view.box.Holds(*to))) return;
+    if (to && view.box.Holds(*to)) {
       const bool elsewhere = std::any_of(left_to_others.begin(), left_to_others.end(), [&](const ChartBox& box) {
-        return Inside(lead, box) && Inside(*to, box);
+        return box.Holds(lead) && box.Holds(*to);
       });
       if (elsewhere) return;
       anchor = {(lead.x + to->x) / 2, (lead.y + to->y) / 2};
     } else {
-      const double reach = DistanceToEdge(Grown(view.box, -2), lead, sighting.bearing);
+      const double reach = DistanceToEdge(view.box.Grown(-2), lead, sighting.bearing);
       to = PointAlong(lead, sighting.bearing, reach);
       anchor = PointAlong(lead, sighting.bearing, std::max(reach - 60, reach / 2));
     }
@@ -344,7 +332,7 @@ void DrawView(const Chart& chart, const ChartView& view, std::string_view title,
     title_box = ChartBox{box.left, box.top, box.left + TextWidth(title, 14) + 12, box.top + 22};
     if (!view.titled) obstacles.push_back({*title_box, -1, false});
   }
-  const ChartBox bounds = Grown(box, -3);
+  const ChartBox bounds = box.Grown(-3);
   // The forces with a ship in the view, and the others as an arrow at its
   // edge towards their first ship.
   std::vector<uint32_t> forces;
@@ -386,13 +374,14 @@ void DrawView(const Chart& chart, const ChartView& view, std::string_view title,
     const ChartForce& shown = chart.shown[force];
     const Position where = chart.model.units[shown.lead].location;
     const ChartPoint target = view.projection.At(where);
-    const ChartPoint edge = EdgeAlong(Grown(box, -10), middle, target);
+    const ChartPoint edge = EdgeAlong(box.Grown(-10), middle, target);
     const double bearing = BearingOf(middle, target);
     LabelWords marker = ForceLabel(chart, view, force, false);
     if (chart.lead) {
       const RangeAndBearing station = RangeAndBearingBetween(chart.model.units[*chart.lead].location, where);
       if (station.nautical_miles >= 0) {
-        marker.rest += (marker.rest.empty() ? "" : " ") + RangeAndBearingWords(station.nautical_miles, station.bearing);
+        if (!marker.rest.empty()) marker.rest += ' ';
+        marker.rest += RangeAndBearingWords(station.nautical_miles, station.bearing);
       }
     }
     const ChartPoint anchor = PointAlong(edge, bearing, -12);

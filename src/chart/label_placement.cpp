@@ -22,14 +22,6 @@ ChartBox BoxBeside(ChartPoint point, double angle, double width, double height) 
   return {left, top, left + width, top + height};
 }
 
-ChartBox Grown(const ChartBox& box, double by) {
-  return {box.left - by, box.top - by, box.right + by, box.bottom + by};
-}
-
-bool Inside(ChartPoint point, const ChartBox& box) {
-  return point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom;
-}
-
 double Cross(ChartPoint o, ChartPoint a, ChartPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool SegmentsCross(ChartPoint a, ChartPoint a_end, ChartPoint b, ChartPoint b_end) {
@@ -108,7 +100,7 @@ bool LabelBoard::LeaderClear(ChartPoint from, ChartPoint to, int owner) {
     obstacles_.Visit(around, [&](size_t id) {
       const Obstacle& obstacle = obstacle_list_[id];
       // A hull the leader starts in is the ship it names, or one standing on it.
-      if (obstacle.hull && obstacle.owner != owner && !Inside(from, obstacle.box) &&
+      if (obstacle.hull && obstacle.owner != owner && !obstacle.box.Holds(from) &&
           SegmentCrosses(from, to, obstacle.box)) {
         clear = false;
       }
@@ -125,7 +117,7 @@ bool LabelBoard::LeaderClear(ChartPoint from, ChartPoint to, int owner) {
 
 bool LabelBoard::Free(const ChartBox& box, ChartPoint anchor, int owner) {
   if (!bounds_.Contains(box)) return false;
-  const ChartBox kept = Grown(box, GAP);
+  const ChartBox kept = box.Grown(GAP);
   bool free = true;
   obstacles_.Visit(kept, [&](size_t id) {
     if (kept.Overlaps(obstacles_.Box(id))) free = false;

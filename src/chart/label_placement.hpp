@@ -22,7 +22,7 @@ struct LabelRequest {
   double height = 0;
   int owner = -1;  // the leader may cross this owner's hulls
   int rings = 0;   // how far out to look, in rings of places; 0 for as far as it takes
-  std::optional<ChartPoint> tail;  // another place the leader may start: a column's last ship
+  std::optional<ChartPoint> tail = std::nullopt;  // another place the leader may start: a column's last ship
 };
 
 struct Placement {

@@ -24,14 +24,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double FRAME_GAP = 10;  // pixels between a magnified formation and its frame on the chart
 
-ChartBox Grown(const ChartBox& box, double by) { return {box.left - by, box.top - by, box.right + by, box.bottom + by}; }
-
-std::string TextAttributes(double size, std::string_view fill, std::string_view extra = "") {
-  std::string text = "font-size=\"" + SvgNumber(size) + "\" fill=\"" + std::string(fill) + "\"";
-  if (!extra.empty()) text += " " + std::string(extra);
-  return text;
-}
-
 // What the chart holds besides its ships, and what its labels keep clear of.
 struct Board {
   std::vector<Obstacle> obstacles;
@@ -59,7 +51,7 @@ void DrawGraticule(const Chart& chart, Svg& svg, Board* board) {
   constexpr int MOST_LINES = 60;
   const std::string attributes = TextAttributes(SMALL_FONT, palette.grid_text);
   std::vector<ChartBox> kept_clear = FurnitureBoxes(view);
-  for (const Inset& inset : chart.insets) kept_clear.push_back(Grown(inset.view.box, 2));
+  for (const Inset& inset : chart.insets) kept_clear.push_back(inset.view.box.Grown(2));
   const auto fits = [&](const ChartBox& box) {
     return area.Contains(box) &&
            std::none_of(kept_clear.begin(), kept_clear.end(), [&](const ChartBox& other) { return other.Overlaps(box); });
@@ -115,21 +107,21 @@ std::string ArcsInside(ChartPoint centre, double radius, const ChartBox& box) {
   const auto at = [&](double angle) {
     return ChartPoint{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
   };
-  const auto inside = [&](ChartPoint p) {
-    return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
-  };
   std::string path;
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
     const double from = angles[i];
     const double to = angles[i + 1];
-    if (to - from < 1e-6 || !inside(at((from + to) / 2))) continue;
+    if (to - from < 1e-6 || !box.Holds(at((from + to) / 2))) continue;
     // A whole circle as two halves: an arc cannot end where it starts.
     const double middle = (from + to) / 2;
     for (const auto& [a, b] : {std::pair{from, middle}, std::pair{middle, to}}) {
       const ChartPoint start = at(a);
       const ChartPoint end = at(b);
-      path += "M" + SvgNumber(start.x) + " " + SvgNumber(start.y) + "A" + SvgNumber(radius) + " " +
-              SvgNumber(radius) + " 0 0 1 " + SvgNumber(end.x) + " " + SvgNumber(end.y);
+      for (const std::string& piece : {std::string("M"), SvgNumber(start.x), std::string(" "), SvgNumber(start.y),
+                                       std::string("A"), SvgNumber(radius), std::string(" "), SvgNumber(radius),
+                                       std::string(" 0 0 1 "), SvgNumber(end.x), std::string(" "), SvgNumber(end.y)}) {
+        path += piece;
+      }
     }
   }
   return path;
@@ -181,7 +173,7 @@ void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
   const ChartView& view = chart.view;
   BoxIndex hulls(view.box);
   for (const Obstacle& obstacle : ViewObstacles(chart, view)) {
-    if (obstacle.hull) hulls.Add(Grown(obstacle.box, 2));
+    if (obstacle.hull) hulls.Add(obstacle.box.Grown(2));
   }
   const auto clear = [&](const ChartBox& box) {
     if (!view.box.Contains(box)) return false;
@@ -266,11 +258,11 @@ void DrawInsetFrames(const Chart& chart, Svg& svg, Board* board) {
   svg << "<g class=\"inset-frames\" fill=\"none\">\n";
   for (const Inset& inset : chart.insets) {
     const Formation& formation = chart.formations[inset.formation];
-    const ChartBox frame = Grown(formation.box, FRAME_GAP);
+    const ChartBox frame = formation.box.Grown(FRAME_GAP);
     svg << "<rect x=\"" << frame.left << "\" y=\"" << frame.top << "\" width=\"" << frame.width() << "\" height=\""
         << frame.height() << "\" stroke=\"" << chart.palette->ink << "\" stroke-width=\"1.2\" stroke-dasharray=\"4 3\"/>\n";
-    board->obstacles.push_back({Grown(frame, 1), -1, false});
-    board->obstacles.push_back({Grown(inset.view.box, 1), -1, false});
+    board->obstacles.push_back({frame.Grown(1), -1, false});
+    board->obstacles.push_back({inset.view.box.Grown(1), -1, false});
     LabelWords label;
     label.tag = std::string(1, inset.letter);
     label.tag_fill = chart.palette->ink;
@@ -296,7 +288,7 @@ ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
   DrawInsetFrames(chart, svg, &board);
   std::vector<ChartBox> magnified_boxes;
   for (const Inset& inset : chart.insets) {
-    magnified_boxes.push_back(Grown(chart.formations[inset.formation].box, FRAME_GAP));
+    magnified_boxes.push_back(chart.formations[inset.formation].box.Grown(FRAME_GAP));
   }
   for (PendingLabel& pending : DrawSightings(chart, view, magnified_boxes, svg)) {
     if (pending.last) {
@@ -313,7 +305,7 @@ ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
   // Labels: the insets' names first, then the sightings, then the forces
   // not magnified in one, each from its lead ship, then the rings' and
   // last the bearing of the contact in the players' view.
-  LabelBoard labels(Grown(view.box, -4), board.obstacles);
+  LabelBoard labels(view.box.Grown(-4), board.obstacles);
   ChartOmissions omissions;
   svg << "<g class=\"labels\">\n";
   const auto draw = [&](size_t from, size_t to) {
@@ -327,10 +319,8 @@ ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
   // A force all inside an inset's frame is labelled in the inset.
   std::vector<bool> outside_insets(chart.shown.size(), false);
   for (const ViewShip& drawn : view.ships) {
-    const bool framed = std::any_of(magnified_boxes.begin(), magnified_boxes.end(), [&](const ChartBox& frame) {
-      return frame.left <= drawn.at.x && drawn.at.x <= frame.right && frame.top <= drawn.at.y &&
-             drawn.at.y <= frame.bottom;
-    });
+    const bool framed = std::any_of(magnified_boxes.begin(), magnified_boxes.end(),
+                                    [&](const ChartBox& frame) { return frame.Holds(drawn.at); });
     if (!framed) outside_insets[chart.ships[drawn.ship].force] = true;
   }
   std::vector<uint32_t> forces;

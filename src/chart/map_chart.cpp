@@ -210,8 +210,6 @@ ViewShip Viewed(const Chart& chart, uint32_t ship, ChartPoint at, double hull) {
   return {ship, at, std::max(hull, SHORTEST_HULL) * HullProportion(chart.ships[ship].kind)};
 }
 
-ChartBox Grown(const ChartBox& box, double by) { return {box.left - by, box.top - by, box.right + by, box.bottom + by}; }
-
 ChartBox BoxOfView(const Chart& chart, const ViewShip& ship) {
   return HullBox(chart.ships[ship.ship].kind, ship.length, chart.model.units[chart.ships[ship.ship].unit].orientation,
                  ship.at);
@@ -338,10 +336,7 @@ void FillView(const Chart& chart, ChartView* view) {
   std::vector<ChartPoint> at;
   for (uint32_t i = 0; i < chart.ships.size(); ++i) {
     const ChartPoint point = view->projection.At(chart.model.units[chart.ships[i].unit].location);
-    if (point.x < view->box.left || point.x > view->box.right || point.y < view->box.top ||
-        point.y > view->box.bottom) {
-      continue;
-    }
+    if (!view->box.Holds(point)) continue;
     inside.push_back(i);
     at.push_back(point);
   }
@@ -401,7 +396,7 @@ ChartView InsetView(const Chart& chart, const Formation& formation, const ChartB
   view.north_arrow = false;
   view.titled = true;
   view.bearings_out = false;  // the chart draws them
-  PlanCourses(chart, &view, Grown(box, -6), chart.course_minutes, 36);
+  PlanCourses(chart, &view, box.Grown(-6), chart.course_minutes, 36);
   return view;
 }
 
@@ -491,7 +486,7 @@ bool LayOut(Chart* chart, const Layout& layout) {
     chart->course_minutes = minutes;
     if (fastest * (minutes / 60.0) * pixels_per_mile <= LONGEST_COURSE) break;
   }
-  PlanCourses(*chart, &view, Grown(layout.area, -12), chart->course_minutes, COURSE_WITHOUT_SPEED);
+  PlanCourses(*chart, &view, layout.area.Grown(-12), chart->course_minutes, COURSE_WITHOUT_SPEED);
 
   // The crowded formations, in the file's order, each magnified in an inset
   // that covers nothing else the chart shows.
@@ -503,7 +498,7 @@ bool LayOut(Chart* chart, const Layout& layout) {
   if (crowded.empty()) return true;
 
   std::vector<ChartBox> taken = FurnitureBoxes(view);
-  for (const ViewShip& ship : view.ships) taken.push_back(Grown(BoxOfView(*chart, ship), 24));
+  for (const ViewShip& ship : view.ships) taken.push_back(BoxOfView(*chart, ship).Grown(24));
   for (const CourseArrow& arrow : view.courses) BoxesAlong(arrow.from, PointAlong(arrow.from, arrow.bearing, arrow.length), 6, &taken);
   if (chart->lead) {
     const ChartPoint lead = view.projection.At(model.units[*chart->lead].location);
@@ -514,9 +509,9 @@ bool LayOut(Chart* chart, const Layout& layout) {
   for (const auto& [force, where] : Waypoints(*chart)) {
     BoxesAlong(view.projection.At(model.units[chart->shown[force].lead].location), view.projection.At(where), 6, &taken);
   }
-  for (const size_t i : crowded) taken.push_back(Grown(chart->formations[i].box, 12));
+  for (const size_t i : crowded) taken.push_back(chart->formations[i].box.Grown(12));
   const auto free = [&](const ChartBox& box) {
-    if (!Grown(layout.area, -EDGE + 0.01).Contains(box)) return false;
+    if (!layout.area.Grown(-EDGE + 0.01).Contains(box)) return false;
     return std::none_of(taken.begin(), taken.end(), [&](const ChartBox& other) { return other.Overlaps(box); });
   };
 
@@ -559,7 +554,7 @@ bool LayOut(Chart* chart, const Layout& layout) {
     }
     ChartView inset = InsetView(*chart, formation, *box);
     if (inset.projection.pixels_per_mile < LEAST_MAGNIFIED * view.projection.pixels_per_mile) continue;
-    taken.push_back(Grown(*box, EDGE));
+    taken.push_back(box->Grown(EDGE));
     formation.inset = chart->insets.size();
     chart->insets.push_back({static_cast<uint32_t>(i), static_cast<char>('A' + chart->insets.size()), std::move(inset)});
   }
@@ -696,7 +691,7 @@ ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<
   FillView(chart, &view);
   view.labels = ViewLabels::Tags;
   view.edge_markers = true;
-  PlanCourses(chart, &view, Grown(box, -6), chart.course_minutes, 36);
+  PlanCourses(chart, &view, box.Grown(-6), chart.course_minutes, 36);
   return view;
 }
 

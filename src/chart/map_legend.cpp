@@ -41,9 +41,10 @@ constexpr Style HEADING{14, "mg-ink", "#14202b", "font-weight=\"bold\""};
 constexpr Style KICKER{NOTE_FONT, "mg-pale", "#56616b", "letter-spacing=\"1.5\""};
 
 std::string Attributes(const Style& style) {
-  std::string text = "class=\"" + std::string(style.css) + "\" font-size=\"" + SvgNumber(style.size) + "\" fill=\"" +
-                     std::string(style.fill) + "\"";
-  if (!style.extra.empty()) text += " " + std::string(style.extra);
+  std::string text = "class=\"";
+  text += style.css;
+  text += "\" ";
+  text += TextAttributes(style.size, style.fill, style.extra);
   return text;
 }
 

@@ -47,7 +47,9 @@ TEST(PlaceLabels, CrowdOfSquadrons) {
     const ChartPoint end = Nearest(box, anchor);
     for (const Obstacle& ship : obstacles) {
       EXPECT_FALSE(box.Overlaps(ship.box)) << i;
-      if (ship.owner != static_cast<int>(i)) EXPECT_FALSE(SegmentCrosses(anchor, end, ship.box)) << i;
+      if (ship.owner != static_cast<int>(i)) {
+        EXPECT_FALSE(SegmentCrosses(anchor, end, ship.box)) << i;
+      }
     }
     for (size_t j = i + 1; j < placed.size(); ++j) {
       EXPECT_FALSE(box.Overlaps(placed[j]->box)) << i << " " << j;

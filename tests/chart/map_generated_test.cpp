@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart/map.hpp"
+#include "chart/map_palette.hpp"
 #include "chart/map_test_support.hpp"
 #include "chart/svg_geometry.hpp"
 #include "chart/svg_text.hpp"
@@ -124,7 +125,7 @@ std::vector<std::string> ForceWords(const ScenarioModel& model) {
   std::vector<std::string> words(model.units.size());
   for (const Force& force : ForcesOf(model, RolesOf(model).players_side)) {
     for (const size_t unit : force.units) {
-      words[unit] = force.number > 0 ? "P" + std::to_string(force.number) : std::string(ForceKindWords(force.kind));
+      words[unit] = force.number > 0 ? SquadronTag(force.number) : std::string(ForceKindWords(force.kind));
     }
   }
   return words;
@@ -155,8 +156,12 @@ TEST(MapOfGeneratedScenarios, TheDrawingReadsBack) {
     const Box picture{0, 0, 1200, 900};
     for (const Element& e : elements) {
       const Box box = Covered(e);
-      if (!box.Empty()) EXPECT_TRUE(box.Inside(picture)) << e.name << " " << e.Attribute("d") << e.text;
-      if (e.name == "text") EXPECT_GE(e.Number("font-size"), 12) << e.text;
+      if (!box.Empty()) {
+        EXPECT_TRUE(box.Inside(picture)) << e.name << " " << e.Attribute("d") << e.text;
+      }
+      if (e.name == "text") {
+        EXPECT_GE(e.Number("font-size"), 12) << e.text;
+      }
     }
 
     // The players' squadrons: one colour each, no two alike.

@@ -262,13 +262,17 @@ TEST(MapSvg, OddScenarios) {
 
   ScenarioModel crowd = Engagement();
   for (size_t i = 0; i < MOST_SHIPS; ++i) {
-    crowd.units.push_back(Ship(3, "DD", "NDD1934A", "Z", {-19.7 + 0.001 * (i % 100), 50.25 - 0.001 * (i / 100.0)}, 225));
+    ScenarioUnit ship = crowd.units[3];
+    ship.location = {-19.7 + 0.001 * (i % 100), 50.25 - 0.001 * (i / 100.0)};
+    crowd.units.push_back(ship);
   }
   const std::string crowd_svg = Map(crowd);
   EXPECT_EQ(XmlProblems(crowd_svg), "");
   EXPECT_EQ(Occurrences(crowd_svg, "<g class=\"unit "), MOST_SHIPS);
-  EXPECT_NE(crowd_svg.find(">Not drawn: " + std::to_string(crowd.units.size() - MOST_SHIPS) + " ships past the"),
-            std::string::npos);
+  std::string not_drawn = ">Not drawn: ";
+  not_drawn += std::to_string(crowd.units.size() - MOST_SHIPS);
+  not_drawn += " ships past the";
+  EXPECT_NE(crowd_svg.find(not_drawn), std::string::npos);
 }
 
 }  // namespace

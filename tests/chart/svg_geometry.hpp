@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/label_placement.hpp"
+
 namespace svg_geometry {
 
 struct Point {
@@ -73,7 +75,12 @@ struct Element {
   }
   bool In(std::string_view group_class) const {
     return std::any_of(groups.begin(), groups.end(), [&](const std::string& classes) {
-      return (" " + classes + " ").find(" " + std::string(group_class) + " ") != std::string::npos;
+      // A whole word of the class list.
+      for (size_t at = classes.find(group_class); at != std::string::npos; at = classes.find(group_class, at + 1)) {
+        const size_t end = at + group_class.size();
+        if ((at == 0 || classes[at - 1] == ' ') && (end == classes.size() || classes[end] == ' ')) return true;
+      }
+      return false;
     });
   }
 };
@@ -223,26 +230,10 @@ inline Box Covered(const Element& e) {
   return box;
 }
 
-// Whether the segment runs through the box by more than half a pixel.
+// Whether the segment runs through the box, as the labels' leaders are
+// kept from doing.
 inline bool Crosses(Point from, Point to, const Box& box) {
-  double t0 = 0, t1 = 1;
-  const double dx = to.x - from.x, dy = to.y - from.y;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {from.x - box.left, box.right - from.x, from.y - box.top, box.bottom - from.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 >= t1) return false;
-  }
-  return (t1 - t0) * std::hypot(dx, dy) > 0.5;
+  return SegmentCrosses({from.x, from.y}, {to.x, to.y}, {box.left, box.top, box.right, box.bottom});
 }
 
 }  // namespace svg_geometry
