@@ -27,9 +27,9 @@ double Unwrapped(double longitude, double reference) {
 }  // namespace
 
 ChartPoint ChartProjection::At(Position where) const {
-  const double east = AtAPole(where.latitude)
-                          ? 0
-                          : (Unwrapped(where.longitude, centre.longitude) - centre.longitude) * miles_per_degree_longitude;
+  const double east = AtAPole(where.latitude) ? 0
+                                              : (Unwrapped(where.longitude, centre.longitude) - centre.longitude) *
+                                                    miles_per_degree_longitude;
   const double north = (Latitude(where.latitude) - centre.latitude) * MILES_PER_DEGREE;
   return {centre_point.x + east * pixels_per_mile, centre_point.y - north * pixels_per_mile};
 }

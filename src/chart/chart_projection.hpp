@@ -38,7 +38,7 @@ struct ChartProjection {
   double pixels_per_mile = 1;
   ChartPoint centre_point;  // where the centre falls on the chart
 
-  ChartPoint At(Position where) const;  // a pole on the centre's meridian, whatever its longitude
+  ChartPoint At(Position where) const;          // a pole on the centre's meridian, whatever its longitude
   Position PositionAt(ChartPoint point) const;  // longitude within -180 to 180
 };
 

@@ -72,9 +72,8 @@ std::vector<PendingLabel> DrawSightings(const Chart& chart, const ChartView& vie
     ChartPoint anchor;
     if (!view.bearings_out && !(to && view.box.Holds(*to))) return;
     if (to && view.box.Holds(*to)) {
-      const bool elsewhere = std::any_of(left_to_others.begin(), left_to_others.end(), [&](const ChartBox& box) {
-        return box.Holds(lead) && box.Holds(*to);
-      });
+      const bool elsewhere = std::any_of(left_to_others.begin(), left_to_others.end(),
+                                         [&](const ChartBox& box) { return box.Holds(lead) && box.Holds(*to); });
       if (elsewhere) return;
       anchor = {(lead.x + to->x) / 2, (lead.y + to->y) / 2};
     } else {
@@ -147,7 +146,8 @@ void DrawLabel(Svg& svg, const MapPalette& palette, const ChartBox& box, ChartPo
     SvgText(svg, x + TAG_PAD, baseline, words.tag, TextAttributes(LABEL_FONT, words.tag_ink, "font-weight=\"bold\""));
     x += width;
   }
-  if (!words.rest.empty()) SvgText(svg, x + TEXT_PAD, baseline, words.rest, TextAttributes(LABEL_FONT, palette.label_text));
+  if (!words.rest.empty())
+    SvgText(svg, x + TEXT_PAD, baseline, words.rest, TextAttributes(LABEL_FONT, palette.label_text));
   svg << "</g>\n";
 }
 
@@ -158,8 +158,7 @@ void DrawShips(const Chart& chart, const ChartView& view, Svg& svg, std::string_
     const ChartShip& ship = chart.ships[drawn.ship];
     const ChartForce& force = chart.shown[ship.force];
     const ScenarioUnit& unit = chart.model.units[ship.unit];
-    const std::string classes =
-        std::string(first) + (force.players ? " players " : " computer ") + TagClass(force);
+    const std::string classes = std::string(first) + (force.players ? " players " : " computer ") + TagClass(force);
     // The players' ships filled, the computer's hollow, on either side.
     HullStyle style;
     if (force.players) {
@@ -167,8 +166,7 @@ void DrawShips(const Chart& chart, const ChartView& view, Svg& svg, std::string_
     } else {
       style = {palette.sea, force.colour, drawn.length < 9 ? 1.1 : 1.6};
     }
-    DrawHull(svg, classes, UnitTooltip(unit, force.words), style, ship.kind, drawn.length, unit.orientation,
-             drawn.at);
+    DrawHull(svg, classes, UnitTooltip(unit, force.words), style, ship.kind, drawn.length, unit.orientation, drawn.at);
   }
   svg << "</g>\n";
 }
@@ -194,8 +192,8 @@ void DrawCourses(const Chart& chart, const ChartView& view, Svg& svg) {
 void DrawNorthArrow(const ChartView& view, const MapPalette& palette, Svg& svg) {
   if (!view.north_arrow) return;
   const ChartPoint at = NorthArrowPoint(view);
-  svg << "<g class=\"north\"><path d=\"M" << at.x << " " << at.y << "L" << at.x + 9 << " " << at.y + 34 << "L"
-      << at.x << " " << at.y + 27 << "L" << at.x - 9 << " " << at.y + 34 << "Z\" fill=\"" << palette.ink << "\"/>\n";
+  svg << "<g class=\"north\"><path d=\"M" << at.x << " " << at.y << "L" << at.x + 9 << " " << at.y + 34 << "L" << at.x
+      << " " << at.y + 27 << "L" << at.x - 9 << " " << at.y + 34 << "Z\" fill=\"" << palette.ink << "\"/>\n";
   SvgText(svg, at.x, at.y - 6, "N", TextAttributes(16, palette.ink, "font-weight=\"bold\" text-anchor=\"middle\""));
   svg << "</g>\n";
 }
@@ -264,8 +262,9 @@ std::vector<PlacedLabel> PlaceForceLabels(const Chart& chart, const ChartView& v
   const auto request = [&](size_t i, const LabelWords& words, int rings) {
     const ForceEnds& ends = anchors[i];
     const bool column = std::hypot(ends.tail.x - ends.lead.x, ends.tail.y - ends.lead.y) > 12;
-    return LabelRequest{ends.lead, LabelWidth(words), LABEL_HEIGHT, static_cast<int>(forces[i]), rings,
-                        column ? std::optional<ChartPoint>(ends.tail) : std::nullopt};
+    return LabelRequest{ends.lead,    LabelWidth(words),
+                        LABEL_HEIGHT, static_cast<int>(forces[i]),
+                        rings,        column ? std::optional<ChartPoint>(ends.tail) : std::nullopt};
   };
   std::vector<size_t> kept(forces.size(), SIZE_MAX);
   // Every force's tag close to its ships first, so that one long label

@@ -20,8 +20,8 @@ struct LabelRequest {
   ChartPoint anchor;  // what the label names; its leader starts here
   double width = 0;
   double height = 0;
-  int owner = -1;  // the leader may cross this owner's hulls
-  int rings = 0;   // how far out to look, in rings of places; 0 for as far as it takes
+  int owner = -1;                                 // the leader may cross this owner's hulls
+  int rings = 0;                                  // how far out to look, in rings of places; 0 for as far as it takes
   std::optional<ChartPoint> tail = std::nullopt;  // another place the leader may start: a column's last ship
 };
 

@@ -53,8 +53,8 @@ void DrawGraticule(const Chart& chart, Svg& svg, Board* board) {
   std::vector<ChartBox> kept_clear = FurnitureBoxes(view);
   for (const Inset& inset : chart.insets) kept_clear.push_back(inset.view.box.Grown(2));
   const auto fits = [&](const ChartBox& box) {
-    return area.Contains(box) &&
-           std::none_of(kept_clear.begin(), kept_clear.end(), [&](const ChartBox& other) { return other.Overlaps(box); });
+    return area.Contains(box) && std::none_of(kept_clear.begin(), kept_clear.end(),
+                                              [&](const ChartBox& other) { return other.Overlaps(box); });
   };
   svg << "<g class=\"graticule\">\n";
   const long south = first_line(std::max(latitude_at(area.bottom), -90.0), chart.latitude_step);
@@ -199,8 +199,8 @@ void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
     if (!ends) continue;
     const ChartPoint* from = &ends->lead;
     const ChartPoint to = view.projection.At(*waypoint);
-    svg << "<g class=\"waypoint\"><title>" << XmlEscaped(ForceLabelText(chart, i) + ": waypoint " + DegreesAndMinutes(*waypoint))
-        << "</title>\n";
+    svg << "<g class=\"waypoint\"><title>"
+        << XmlEscaped(ForceLabelText(chart, i) + ": waypoint " + DegreesAndMinutes(*waypoint)) << "</title>\n";
     const auto ring_box = [&](ChartPoint at) {
       return ChartBox{at.x - RING - 2, at.y - RING - 2, at.x + RING + 2, at.y + RING + 2};
     };
@@ -260,7 +260,8 @@ void DrawInsetFrames(const Chart& chart, Svg& svg, Board* board) {
     const Formation& formation = chart.formations[inset.formation];
     const ChartBox frame = formation.box.Grown(FRAME_GAP);
     svg << "<rect x=\"" << frame.left << "\" y=\"" << frame.top << "\" width=\"" << frame.width() << "\" height=\""
-        << frame.height() << "\" stroke=\"" << chart.palette->ink << "\" stroke-width=\"1.2\" stroke-dasharray=\"4 3\"/>\n";
+        << frame.height() << "\" stroke=\"" << chart.palette->ink
+        << "\" stroke-width=\"1.2\" stroke-dasharray=\"4 3\"/>\n";
     board->obstacles.push_back({frame.Grown(1), -1, false});
     board->obstacles.push_back({inset.view.box.Grown(1), -1, false});
     LabelWords label;
@@ -364,8 +365,7 @@ std::string MapSvg(const ScenarioModel& model, const MapOptions& options) {
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 " << MAP_WIDTH << " " << MAP_HEIGHT
       << "\" preserveAspectRatio=\"xMidYMin meet\" class=\"" << MAP_CLASS << " "
-      << StackedClass(std::max(layout.scenario_height, layout.key_height))
-      << "\" font-family=\"sans-serif\">\n"
+      << StackedClass(std::max(layout.scenario_height, layout.key_height)) << "\" font-family=\"sans-serif\">\n"
       << "<title>"
       << XmlEscaped("Map of " + (options.file_name.empty() ? std::string("a scenario") : options.file_name))
       << "</title>\n"

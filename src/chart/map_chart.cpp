@@ -16,34 +16,34 @@
 
 namespace {
 
-constexpr double FRAME_MARGIN = 80;        // pixels between what is framed and the chart's edge
-constexpr double MINIMUM_SPAN_MILES = 4;   // what one ship alone is framed in
-constexpr double LONGEST_HULL = 22;        // pixels, a battleship's where there is room
-constexpr double CROWDED_HULL = 9;         // a formation whose hulls must be shorter is magnified
-constexpr double SHORTEST_HULL = 2.5;      // drawn even where no length keeps hulls apart
-constexpr double HULL_GAP = 1.5;           // pixels kept clear between two hulls' boxes
-constexpr double INSET_HULL = 20;          // what an inset magnifies a formation's hulls to
-constexpr double MOST_MAGNIFIED = 60;      // times the chart's scale
-constexpr double FORMATION_REACH = 18;     // pixels: forces whose ships stand nearer form one formation
-constexpr double CROWDED_SPACING = 10;     // pixels: ships nearer than this are magnified
-constexpr double INSET_SPACING = 16;       // what an inset spreads them to, at least
-constexpr double LEAST_MAGNIFIED = 1.5;    // an inset that magnifies less is no help
-constexpr double SAILING_REACH = 90;       // and nearer than this, on one course, share an arrow
-constexpr double GRID_GAP = 110;           // pixels, at least, between graticule lines
+constexpr double FRAME_MARGIN = 80;                    // pixels between what is framed and the chart's edge
+constexpr double MINIMUM_SPAN_MILES = 4;               // what one ship alone is framed in
+constexpr double LONGEST_HULL = 22;                    // pixels, a battleship's where there is room
+constexpr double CROWDED_HULL = 9;                     // a formation whose hulls must be shorter is magnified
+constexpr double SHORTEST_HULL = 2.5;                  // drawn even where no length keeps hulls apart
+constexpr double HULL_GAP = 1.5;                       // pixels kept clear between two hulls' boxes
+constexpr double INSET_HULL = 20;                      // what an inset magnifies a formation's hulls to
+constexpr double MOST_MAGNIFIED = 60;                  // times the chart's scale
+constexpr double FORMATION_REACH = 18;                 // pixels: forces whose ships stand nearer form one formation
+constexpr double CROWDED_SPACING = 10;                 // pixels: ships nearer than this are magnified
+constexpr double INSET_SPACING = 16;                   // what an inset spreads them to, at least
+constexpr double LEAST_MAGNIFIED = 1.5;                // an inset that magnifies less is no help
+constexpr double SAILING_REACH = 90;                   // and nearer than this, on one course, share an arrow
+constexpr double GRID_GAP = 110;                       // pixels, at least, between graticule lines
 constexpr int COURSE_MINUTES[] = {30, 20, 15, 10, 5};  // a course arrow is the run in one of these
-constexpr double LONGEST_COURSE = 200;     // pixels, for the fastest force where the time allows
-constexpr double COURSE_WITHOUT_SPEED = 56;  // pixels, where the orders give no speed
-constexpr double SHORTEST_COURSE = 24;     // long enough to see
-constexpr size_t LONGEST_NAME = 24;        // characters of a ship's or squadron's name in a label
-constexpr double INSET_PAD = 34;           // pixels round an inset's ships, for their labels
-constexpr double INSET_TITLE = 26;         // its letter, above
-constexpr double INSET_FOOT = 34;          // its scale bar, below
+constexpr double LONGEST_COURSE = 200;                 // pixels, for the fastest force where the time allows
+constexpr double COURSE_WITHOUT_SPEED = 56;            // pixels, where the orders give no speed
+constexpr double SHORTEST_COURSE = 24;                 // long enough to see
+constexpr size_t LONGEST_NAME = 24;                    // characters of a ship's or squadron's name in a label
+constexpr double INSET_PAD = 34;                       // pixels round an inset's ships, for their labels
+constexpr double INSET_TITLE = 26;                     // its letter, above
+constexpr double INSET_FOOT = 34;                      // its scale bar, below
 constexpr double INSET_WIDEST = 420;
 constexpr double INSET_HIGHEST = 440;
-constexpr double INSET_NARROWEST = 160;    // room for its letter and scale bar
+constexpr double INSET_NARROWEST = 160;  // room for its letter and scale bar
 constexpr double INSET_LOWEST = 120;
-constexpr double STRIP = 300;              // the chart's right side, where no corner holds the insets
-constexpr double EDGE = 8;                 // pixels between an inset and the chart's edge
+constexpr double STRIP = 300;  // the chart's right side, where no corner holds the insets
+constexpr double EDGE = 8;     // pixels between an inset and the chart's edge
 
 constexpr std::string_view DOT = " \xC2\xB7 ";  // " · "
 
@@ -288,7 +288,6 @@ void PlanCourses(const Chart& chart, ChartView* view, const ChartBox& inside, in
     constexpr double STEP = 2;
     constexpr double HALF = 3;
     double reach = 0;
-    bool blocked = false;
     while (reach + STEP <= length) {
       const ChartPoint p = PointAlong(from, bearing, reach + STEP);
       const ChartBox around{p.x - HALF, p.y - HALF, p.x + HALF, p.y + HALF};
@@ -304,13 +303,9 @@ void PlanCourses(const Chart& chart, ChartView* view, const ChartBox& inside, in
         }
         return !furniture;
       });
-      if (furniture || (ship && reach >= SHORTEST_COURSE)) {
-        blocked = true;
-        break;
-      }
+      if (furniture || (ship && reach >= SHORTEST_COURSE)) break;
       reach += STEP;
     }
-    (void)blocked;
     if (reach < 8) continue;  // no room at all: the heading is in the tooltips
     // Squadrons sailing as one take the ink: no one squadron's colour.
     const std::string_view colour = group.forces.size() > 1 && first.players ? chart.palette->ink : first.colour;
@@ -369,8 +364,7 @@ struct InsetSize {
 
 // How large an inset must be to show the formation's hulls INSET_HULL long,
 // within the largest it may be.
-InsetSize SizeInset(const Chart& chart, const Formation& formation, double widest, double highest) {
-  (void)chart;
+InsetSize SizeInset(const Formation& formation, double widest, double highest) {
   const double magnified = Magnification(formation);
   const double across = formation.box.width() * magnified + INSET_HULL;
   const double down = formation.box.height() * magnified + INSET_HULL;
@@ -401,7 +395,7 @@ ChartView InsetView(const Chart& chart, const Formation& formation, const ChartB
 }
 
 struct Layout {
-  ChartBox area;                 // the chart's own part of the picture
+  ChartBox area;                  // the chart's own part of the picture
   std::optional<ChartBox> strip;  // where the insets stand, when no corner holds them
 };
 
@@ -499,15 +493,18 @@ bool LayOut(Chart* chart, const Layout& layout) {
 
   std::vector<ChartBox> taken = FurnitureBoxes(view);
   for (const ViewShip& ship : view.ships) taken.push_back(BoxOfView(*chart, ship).Grown(24));
-  for (const CourseArrow& arrow : view.courses) BoxesAlong(arrow.from, PointAlong(arrow.from, arrow.bearing, arrow.length), 6, &taken);
+  for (const CourseArrow& arrow : view.courses)
+    BoxesAlong(arrow.from, PointAlong(arrow.from, arrow.bearing, arrow.length), 6, &taken);
   if (chart->lead) {
     const ChartPoint lead = view.projection.At(model.units[*chart->lead].location);
     for (const std::optional<Sighting>& sighting : {chart->contact, chart->support}) {
-      if (sighting && sighting->to) BoxesAlong(lead, view.projection.At(model.units[*sighting->to].location), 8, &taken);
+      if (sighting && sighting->to)
+        BoxesAlong(lead, view.projection.At(model.units[*sighting->to].location), 8, &taken);
     }
   }
   for (const auto& [force, where] : Waypoints(*chart)) {
-    BoxesAlong(view.projection.At(model.units[chart->shown[force].lead].location), view.projection.At(where), 6, &taken);
+    BoxesAlong(view.projection.At(model.units[chart->shown[force].lead].location), view.projection.At(where), 6,
+               &taken);
   }
   for (const size_t i : crowded) taken.push_back(chart->formations[i].box.Grown(12));
   const auto free = [&](const ChartBox& box) {
@@ -520,9 +517,9 @@ bool LayOut(Chart* chart, const Layout& layout) {
   double top = layout.strip ? layout.strip->top + EDGE : 0;
   for (const size_t i : crowded) {
     Formation& formation = chart->formations[i];
-    const InsetSize size = layout.strip ? SizeInset(*chart, formation, layout.strip->width() - 2 * EDGE,
-                                                    std::min(INSET_HIGHEST, stacked_height))
-                                        : SizeInset(*chart, formation, INSET_WIDEST, INSET_HIGHEST);
+    const InsetSize size =
+        layout.strip ? SizeInset(formation, layout.strip->width() - 2 * EDGE, std::min(INSET_HIGHEST, stacked_height))
+                     : SizeInset(formation, INSET_WIDEST, INSET_HIGHEST);
     std::optional<ChartBox> box;
     if (layout.strip) {
       const double left = layout.strip->left + EDGE + (layout.strip->width() - 2 * EDGE - size.width) / 2;
@@ -532,13 +529,14 @@ bool LayOut(Chart* chart, const Layout& layout) {
       // The free place nearest to the formation, along the chart's edges.
       const ChartBox& area = layout.area;
       const double xs[] = {area.left + EDGE, area.right - EDGE - size.width, (area.left + area.right - size.width) / 2};
-      const double ys[] = {area.top + EDGE, area.bottom - EDGE - size.height, (area.top + area.bottom - size.height) / 2,
-                           area.top + 84, area.bottom - 76 - size.height};
+      const double ys[] = {area.top + EDGE, area.bottom - EDGE - size.height,
+                           (area.top + area.bottom - size.height) / 2, area.top + 84, area.bottom - 76 - size.height};
       std::vector<ChartBox> places;
       for (const double x : xs) {
         for (const double y : ys) places.push_back({x, y, x + size.width, y + size.height});
       }
-      const ChartPoint middle{(formation.box.left + formation.box.right) / 2, (formation.box.top + formation.box.bottom) / 2};
+      const ChartPoint middle{(formation.box.left + formation.box.right) / 2,
+                              (formation.box.top + formation.box.bottom) / 2};
       const auto distance = [&](const ChartBox& place) {
         return std::hypot((place.left + place.right) / 2 - middle.x, (place.top + place.bottom) / 2 - middle.y);
       };
@@ -556,7 +554,8 @@ bool LayOut(Chart* chart, const Layout& layout) {
     if (inset.projection.pixels_per_mile < LEAST_MAGNIFIED * view.projection.pixels_per_mile) continue;
     taken.push_back(box->Grown(EDGE));
     formation.inset = chart->insets.size();
-    chart->insets.push_back({static_cast<uint32_t>(i), static_cast<char>('A' + chart->insets.size()), std::move(inset)});
+    chart->insets.push_back(
+        {static_cast<uint32_t>(i), static_cast<char>('A' + chart->insets.size()), std::move(inset)});
   }
   return true;
 }
@@ -596,7 +595,7 @@ Chart::Chart(const ScenarioModel& scenario, const MapOptions& map_options)
 bool Charted(const std::optional<Position>& where) { return where && Finite(*where); }
 
 double ScaleBarMiles(double pixels_per_mile, double most_pixels) {
-  constexpr double SCALES_MILES[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,   2,    5,    10,
+  constexpr double SCALES_MILES[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5,  1,    2,    5,    10,
                                      20,   50,   100,  200, 500, 1000, 2000, 5000, 10000};
   double miles = SCALES_MILES[0];
   for (const double scale : SCALES_MILES) {
@@ -621,7 +620,7 @@ ChartPoint NorthArrowPoint(const ChartView& view) { return {view.box.right - 40,
 
 ChartPoint ScaleBarPoint(const ChartView& view) {
   return view.graticule ? ChartPoint{view.box.left + 24, view.box.bottom - 48}
-                          : ChartPoint{view.box.left + 14, view.box.bottom - 12};
+                        : ChartPoint{view.box.left + 14, view.box.bottom - 12};
 }
 
 std::vector<ChartBox> FurnitureBoxes(const ChartView& view) {

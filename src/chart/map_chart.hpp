@@ -41,21 +41,21 @@ inline constexpr double SMALL_FONT = 12;  // the grid's, the scale bar's, the ri
 
 // A force as the chart shows it.
 struct ChartForce {
-  size_t force = 0;                    // into Chart::forces
-  const ForceFacts* facts = nullptr;   // how the briefing words it
-  size_t lead = 0;                     // its first ship, into model.units
-  bool players = false;                // commanded by the players: drawn filled
-  int number = 0;                      // a player squadron's, 1 and up; else 0
-  std::string_view colour;             // its fill, or for the computer's its outline
-  std::string tag;                     // "P3", "Support", "Escort", "Convoy", "Warships"
-  std::string words;                   // in a tooltip: "P3", "support group", ...
+  size_t force = 0;                   // into Chart::forces
+  const ForceFacts* facts = nullptr;  // how the briefing words it
+  size_t lead = 0;                    // its first ship, into model.units
+  bool players = false;               // commanded by the players: drawn filled
+  int number = 0;                     // a player squadron's, 1 and up; else 0
+  std::string_view colour;            // its fill, or for the computer's its outline
+  std::string tag;                    // "P3", "Support", "Escort", "Convoy", "Warships"
+  std::string words;                  // in a tooltip: "P3", "support group", ...
 };
 
 struct ChartShip {
   size_t unit = 0;     // into model.units
   uint32_t force = 0;  // into Chart::shown
   HullKind kind = HullKind::Destroyer;
-  ChartPoint at;       // on the chart
+  ChartPoint at;  // on the chart
 };
 
 // A ship as one view draws it.
@@ -94,12 +94,12 @@ struct ChartView {
 // Ships the chart's scale draws too close to tell apart, standing near one
 // another: what an inset magnifies.
 struct Formation {
-  std::vector<uint32_t> ships;    // into Chart::ships
-  std::vector<uint32_t> forces;   // into Chart::shown, in order
-  ChartBox box;                   // round its ships on the chart
-  double hull = 0;                // the longest base length that keeps its hulls apart on the chart
-  double nearest = 0;             // pixels between its two nearest ships on the chart
-  std::optional<size_t> inset;    // into Chart::insets
+  std::vector<uint32_t> ships;   // into Chart::ships
+  std::vector<uint32_t> forces;  // into Chart::shown, in order
+  ChartBox box;                  // round its ships on the chart
+  double hull = 0;               // the longest base length that keeps its hulls apart on the chart
+  double nearest = 0;            // pixels between its two nearest ships on the chart
+  std::optional<size_t> inset;   // into Chart::insets
 };
 
 struct Inset {
@@ -117,6 +117,10 @@ struct Sighting {
 
 struct Chart {
   Chart(const ScenarioModel& scenario, const MapOptions& map_options);
+  // Its forces point into its facts, which a move keeps in place and a
+  // copy would not.
+  Chart(const Chart&) = delete;
+  Chart(Chart&&) = default;
 
   const ScenarioModel& model;
   MapOptions options;
@@ -134,16 +138,17 @@ struct Chart {
   std::vector<Inset> insets;
   ChartView view;  // the chart itself
 
-  std::optional<size_t> lead;        // the players' lead ship, into model.units, when charted
-  std::optional<Sighting> contact;   // to the nearest enemy ship, as the briefing reports it
-  std::optional<Sighting> support;   // to the support group's first ship
-  double ring_miles = 0;             // range rings round the lead; 0 for none
+  std::optional<size_t> lead;       // the players' lead ship, into model.units, when charted
+  std::optional<Sighting> contact;  // to the nearest enemy ship, as the briefing reports it
+  std::optional<Sighting> support;  // to the support group's first ship
+  double ring_miles = 0;            // range rings round the lead; 0 for none
   int rings = 0;
-  int latitude_step = 1;             // graticule, minutes
+  int latitude_step = 1;  // graticule, minutes
   int longitude_step = 1;
-  int course_minutes = 30;           // the run a course arrow shows
+  int course_minutes = 30;  // the run a course arrow shows
 };
 
+// The whole plan; the model must outlive it, as its facts hold the names.
 Chart PlanChart(const ScenarioModel& model, const MapOptions& options);
 
 // A waypoint the chart can place.

@@ -143,8 +143,7 @@ class Column {
     const double tag_width = TextWidth(words.tag, FONT) + 8;
     // Outlined, as a white or yellow patch would not show on the panel.
     svg_ << "<rect x=\"" << tag_left << "\" y=\"" << top << "\" width=\"" << tag_width
-         << "\" height=\"18\" rx=\"3\" fill=\"" << words.tag_fill
-         << "\" stroke=\"#14202b\" stroke-width=\"0.8\"/>\n";
+         << "\" height=\"18\" rx=\"3\" fill=\"" << words.tag_fill << "\" stroke=\"#14202b\" stroke-width=\"0.8\"/>\n";
     SvgText(svg_, tag_left + 4, y_, words.tag,
             "font-size=\"13\" font-weight=\"bold\" fill=\"" + std::string(words.tag_ink) + "\"");
     const double indent = SAMPLE_WIDTH + 8 + tag_width + 6;
@@ -212,8 +211,9 @@ void WriteScenario(const Chart& chart, Column& column) {
   }
   column.Field("Contact", ContactWords(facts, "NM"), 4);
   if (chart.support && facts.lead) {
-    column.Field("Support", MilesWords(chart.support->range_nm) + " NM, bearing " +
-                                HeadingWords(chart.support->bearing) + ", from " + *facts.lead,
+    column.Field("Support",
+                 MilesWords(chart.support->range_nm) + " NM, bearing " + HeadingWords(chart.support->bearing) +
+                     ", from " + *facts.lead,
                  3);
   }
   if (chart.options.players_view) column.Lines("Enemy: the contact report only.", NOTE);
@@ -270,9 +270,9 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
   }
   if (notes) column.Lines("The players' ships filled, the computer's hollow.", NOTE, 2);
   if (chart.not_drawn > 0) {
-    column.Lines("Not drawn: " + std::to_string(chart.not_drawn) + " ships past the first " +
-                     std::to_string(MOST_SHIPS),
-                 NOTE, 2);
+    column.Lines(
+        "Not drawn: " + std::to_string(chart.not_drawn) + " ships past the first " + std::to_string(MOST_SHIPS), NOTE,
+        2);
   }
   if (chart.uncharted > 0) column.Lines("Not charted, no position: " + std::to_string(chart.uncharted), NOTE);
   if (omissions.labels > 0) {
@@ -281,11 +281,10 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
 
   column.Heading("Chart");
   const std::string_view ink = palette.ink;
-  column.Key("course, " + std::to_string(chart.course_minutes) + " minutes' run",
-             [&](double left, double middle) {
-               SvgLine(svg, {left + 6, middle}, {left + 30, middle}, ink, 2);
-               SvgArrowhead(svg, {left + 38, middle}, 90, 10, ink);
-             });
+  column.Key("course, " + std::to_string(chart.course_minutes) + " minutes' run", [&](double left, double middle) {
+    SvgLine(svg, {left + 6, middle}, {left + 30, middle}, ink, 2);
+    SvgArrowhead(svg, {left + 38, middle}, 90, 10, ink);
+  });
   if (!chart.options.players_view) {
     column.Key("waypoint", [&](double left, double middle) {
       SvgLine(svg, {left + 4, middle}, {left + 28, middle}, ink, 1.4, "7 5");
@@ -314,9 +313,10 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
   column.Lines(chart.rings > 0 ? "Rings " + SvgNumber(chart.ring_miles) + " NM round the lead; g" + grid : "G" + grid,
                PLAIN, 3);
   if (notes) {
-    column.Lines("Arrows without a speed show the way only. North up; distances true at the centre. Hover over "
-                 "a ship for its name.",
-                 NOTE, 3);
+    column.Lines(
+        "Arrows without a speed show the way only. North up; distances true at the centre. Hover over "
+        "a ship for its name.",
+        NOTE, 3);
   }
 }
 

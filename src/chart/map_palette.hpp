@@ -11,17 +11,17 @@
 #include "preview/sky.hpp"
 
 struct MapPalette {
-  bool dark = false;            // a dark sea: twilight or night
+  bool dark = false;  // a dark sea: twilight or night
   std::string_view sea;
   std::string_view grid;        // graticule lines
   std::string_view grid_text;   // graticule labels
   std::string_view ink;         // north arrow, scale bar, leader lines, rings
   std::string_view label_fill;  // behind a label
   std::string_view label_text;
-  std::string_view allies;      // the computer's ships on the allied side
-  std::string_view axis;        // and on the axis side
+  std::string_view allies;          // the computer's ships on the allied side
+  std::string_view axis;            // and on the axis side
   std::string_view player_outline;  // around a players' ship
-  std::string_view muted;       // the players' other squadrons, where one is picked out
+  std::string_view muted;           // the players' other squadrons, where one is picked out
 };
 
 const MapPalette& PaletteFor(Daylight light);

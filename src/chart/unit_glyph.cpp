@@ -53,7 +53,7 @@ struct TypeKind {
   HullKind kind;
 };
 
-constexpr TypeKind TYPE_KINDS[] = {{"BB", HullKind::Capital}, {"BC", HullKind::Capital}, {"CA", HullKind::Cruiser},
+constexpr TypeKind TYPE_KINDS[] = {{"BB", HullKind::Capital}, {"BC", HullKind::Capital},   {"CA", HullKind::Cruiser},
                                    {"CL", HullKind::Cruiser}, {"DD", HullKind::Destroyer}, {"ME", HullKind::Merchant}};
 
 // The outline's corners all round, starboard then port.
@@ -114,8 +114,9 @@ ChartBox HullBox(HullKind kind, double length, double heading, ChartPoint at) {
 
 std::string HullOutline(HullKind kind, double length) {
   std::string path;
-  ForEachCorner(HullOf(kind),
-                [&](double across, double along, bool first) { path += Point(first ? 'M' : 'L', across * length, along * length); });
+  ForEachCorner(HullOf(kind), [&](double across, double along, bool first) {
+    path += Point(first ? 'M' : 'L', across * length, along * length);
+  });
   return path + "Z";
 }
 

@@ -62,8 +62,7 @@ TEST(PlaceLabels, CrowdOfSquadrons) {
 TEST(PlaceLabels, NoFreePlaceNoLabel) {
   const std::vector<Obstacle> walls = {{{0, 0, 900, 390}, -1, false}, {{0, 410, 900, 900}, -1, false}};
   LabelBoard board(BOUNDS, walls);
-  const std::vector<std::optional<Placement>> placed =
-      PlaceLabels({{{450, 400}, 80, 17}, {{450, 400}, 80, 8}}, board);
+  const std::vector<std::optional<Placement>> placed = PlaceLabels({{{450, 400}, 80, 17}, {{450, 400}, 80, 8}}, board);
   EXPECT_FALSE(placed[0]);  // taller than the gap
   ASSERT_TRUE(placed[1]);   // fits in it
   EXPECT_GT(placed[1]->box.top, 392);

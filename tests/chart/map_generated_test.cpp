@@ -192,7 +192,8 @@ TEST(MapOfGeneratedScenarios, TheDrawingReadsBack) {
     // An inset covers the chart under it, where nothing of the chart may be.
     std::vector<Box> inset_boxes;
     for (size_t i = 0; i < elements.size(); ++i) {
-      if (elements[i].name == "g" && elements[i].Attribute("class") == "view") inset_boxes.push_back(Covered(elements[i + 1]));
+      if (elements[i].name == "g" && elements[i].Attribute("class") == "view")
+        inset_boxes.push_back(Covered(elements[i + 1]));
     }
     std::vector<std::pair<int, const Element*>> texts;
     for (const Element& e : elements) {
@@ -203,7 +204,8 @@ TEST(MapOfGeneratedScenarios, TheDrawingReadsBack) {
     }
     for (const Glyph& glyph : glyphs) {
       if (glyph.view != 0) continue;
-      for (const Box& inset : inset_boxes) EXPECT_FALSE(glyph.box.Overlaps(inset)) << glyph.tooltip << " under an inset";
+      for (const Box& inset : inset_boxes)
+        EXPECT_FALSE(glyph.box.Overlaps(inset)) << glyph.tooltip << " under an inset";
     }
     for (size_t i = 0; i < texts.size(); ++i) {
       for (size_t j = i + 1; j < texts.size(); ++j) {
@@ -236,7 +238,8 @@ TEST(MapOfGeneratedScenarios, TheDrawingReadsBack) {
       for (const Glyph& glyph : glyphs) {
         if (glyph.view != label.view) continue;
         EXPECT_FALSE(label.box.Overlaps(glyph.box, 0.5)) << "a label on " << glyph.tooltip;
-        if (label.leader && std::hypot(glyph.centre.x - label.leader->first.x, glyph.centre.y - label.leader->first.y) < 0.02) {
+        if (label.leader &&
+            std::hypot(glyph.centre.x - label.leader->first.x, glyph.centre.y - label.leader->first.y) < 0.02) {
           own = &glyph;
         }
       }
@@ -310,7 +313,6 @@ TEST(MapOfGeneratedScenarios, TheDrawingReadsBack) {
     }
     EXPECT_GE(on_the_chart, 1u) << range << " " << bearing;
     EXPECT_EQ(in_the_legend, 1u) << range << " " << bearing;
-
   }
 }
 

@@ -163,7 +163,8 @@ TEST(MapSvg, PlayersViewShowsNoEnemy) {
   }
   const BriefingFacts facts = FactsOf(model, {"", std::nullopt, true});
   ASSERT_TRUE(facts.contact);
-  const std::string figures = MilesWords(facts.contact->range_nm) + " NM \xC2\xB7 " + HeadingWords(facts.contact->bearing);
+  const std::string figures =
+      MilesWords(facts.contact->range_nm) + " NM \xC2\xB7 " + HeadingWords(facts.contact->bearing);
   EXPECT_EQ(Occurrences(svg, ">Contact " + figures + "</text>"), 1u) << svg;
   EXPECT_EQ(Occurrences(svg, "<title>Contact " + figures + "</title>"), 1u);
 

@@ -59,10 +59,10 @@ struct Transform {
 struct Element {
   std::string name;
   std::map<std::string, std::string> attributes;
-  std::string text;                     // of a <text> or <title>, entities decoded
-  std::vector<std::string> groups;      // the class of each enclosing <g>, outermost first
-  std::vector<Transform> transforms;    // its own, then each enclosing one's, innermost first
-  size_t parent = SIZE_MAX;             // the enclosing <g>, into the list of elements
+  std::string text;                   // of a <text> or <title>, entities decoded
+  std::vector<std::string> groups;    // the class of each enclosing <g>, outermost first
+  std::vector<Transform> transforms;  // its own, then each enclosing one's, innermost first
+  size_t parent = SIZE_MAX;           // the enclosing <g>, into the list of elements
 
   std::string Attribute(const std::string& key) const {
     const auto found = attributes.find(key);
@@ -148,10 +148,12 @@ inline std::vector<Element> Parse(const std::string& svg) {
     }
     const bool self_closing = svg[close - 1] == '/';
     for (const size_t g : open) element.groups.push_back(elements[g].Attribute("class"));
-    if (element.attributes.count("transform")) element.transforms.push_back(ParseTransform(element.Attribute("transform")));
+    if (element.attributes.count("transform"))
+      element.transforms.push_back(ParseTransform(element.Attribute("transform")));
     for (auto g = open.rbegin(); g != open.rend(); ++g) {
       const Element& group = elements[*g];
-      if (group.attributes.count("transform")) element.transforms.push_back(ParseTransform(group.Attribute("transform")));
+      if (group.attributes.count("transform"))
+        element.transforms.push_back(ParseTransform(group.Attribute("transform")));
     }
     if (!open.empty()) element.parent = open.back();
     if (!self_closing && (element.name == "text" || element.name == "title" || element.name == "style")) {

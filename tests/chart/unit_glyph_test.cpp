@@ -19,7 +19,8 @@ TEST(UnitGlyph, Tooltip) {
       {"USS Crusher", "DD", "NDDFarragut", 120, "P3", "USS Crusher, Farragut class destroyer, P3, heading 120\xC2\xB0"},
       {"HMS Warspite", "BB", "NBBQElizabeth", 7, "support group",
        "HMS Warspite, QElizabeth class battleship, support group, heading 007\xC2\xB0"},
-      {"Cargo Ship", "ME", "MSCCargoGE", 281, "convoy", "Cargo Ship, CargoGE class merchant, convoy, heading 281\xC2\xB0"},
+      {"Cargo Ship", "ME", "MSCCargoGE", 281, "convoy",
+       "Cargo Ship, CargoGE class merchant, convoy, heading 281\xC2\xB0"},
       {"Odd", "SS", "Sub", 359.6, "", "Odd, Sub class SS, heading 000\xC2\xB0"},
       {"", "", "", 360, "", "Unnamed ship, heading 000\xC2\xB0"},
   };
