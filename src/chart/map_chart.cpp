@@ -261,6 +261,11 @@ void PlanCourses(const Chart& chart, ChartView* view, const ChartBox& inside, in
     groups[group_of_force[ship.force]].ships.push_back(i);
   }
   for (const Group& group : groups) {
+    // Past as many arrows as labels the sea is a thicket of them.
+    if (view->courses.size() == MOST_LABELS) {
+      ++view->courses_left_out;
+      continue;
+    }
     const ChartForce& first = chart.shown[group.forces.front()];
     const ForceFacts& facts = *first.facts;
     const double bearing = facts.heading;

@@ -81,6 +81,7 @@ struct ChartView {
   ChartProjection projection;
   std::vector<ViewShip> ships;
   std::vector<CourseArrow> courses;
+  size_t courses_left_out = 0;  // forces sailing together past MOST_LABELS arrows
   ViewLabels labels = ViewLabels::Full;
   std::optional<int> emphasis;  // a player squadron drawn in its colour, the others muted
   double scale_miles = 1;       // the scale bar's

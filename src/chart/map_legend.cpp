@@ -278,6 +278,9 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
   if (omissions.labels > 0) {
     column.Lines("Labels left out for room: " + std::to_string(omissions.labels), NOTE);
   }
+  if (chart.view.courses_left_out > 0) {
+    column.Lines("Course arrows left out: " + std::to_string(chart.view.courses_left_out), NOTE);
+  }
 
   column.Heading("Chart");
   const std::string_view ink = palette.ink;
