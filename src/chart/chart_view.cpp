@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/force_labels.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/unit_glyph.hpp"
 #include "preview/navigation.hpp"
@@ -218,8 +219,7 @@ std::vector<Obstacle> ViewObstacles(const Chart& chart, const ChartView& view) {
   obstacles.reserve(view.ships.size() + view.courses.size() * 8 + 2);
   for (const ViewShip& drawn : view.ships) {
     const ChartShip& ship = chart.ships[drawn.ship];
-    obstacles.push_back({HullBox(ship.kind, drawn.length, chart.model.units[ship.unit].orientation, drawn.at),
-                         static_cast<int>(ship.force), true});
+    obstacles.push_back({HullBoxOf(chart, drawn), static_cast<int>(ship.force), true});
   }
   for (const CourseArrow& arrow : view.courses) {
     constexpr double STEP = 6;

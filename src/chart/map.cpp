@@ -14,6 +14,7 @@
 #include "chart/map_chart.hpp"
 #include "chart/map_legend.hpp"
 #include "chart/map_style.hpp"
+#include "chart/force_labels.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/svg_writer.hpp"
 #include "chart/unit_glyph.hpp"

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <utility>
 
-#include "chart/box_index.hpp"
+#include "chart/course_arrows.hpp"
+#include "chart/force_labels.hpp"
 #include "chart/graticule.hpp"
 #include "chart/ship_spacing.hpp"
 #include "chart/svg_text.hpp"
-#include "preview/briefing_words.hpp"
-#include "preview/ship_words.hpp"
-#include "text/utf8_text.hpp"
 
 namespace {
 
@@ -28,13 +25,9 @@ constexpr double FORMATION_REACH = 18;                 // pixels: forces whose s
 constexpr double CROWDED_SPACING = 10;                 // pixels: ships nearer than this are magnified
 constexpr double INSET_SPACING = 16;                   // what an inset spreads them to, at least
 constexpr double LEAST_MAGNIFIED = 1.5;                // an inset that magnifies less is no help
-constexpr double SAILING_REACH = 90;                   // and nearer than this, on one course, share an arrow
 constexpr double GRID_GAP = 110;                       // pixels, at least, between graticule lines
 constexpr int COURSE_MINUTES[] = {30, 20, 15, 10, 5};  // a course arrow is the run in one of these
-constexpr double LONGEST_COURSE = 200;                 // pixels, for the fastest force where the time allows
 constexpr double COURSE_WITHOUT_SPEED = 56;            // pixels, where the orders give no speed
-constexpr double SHORTEST_COURSE = 24;                 // long enough to see
-constexpr size_t LONGEST_NAME = 24;                    // characters of a ship's or squadron's name in a label
 constexpr double INSET_PAD = 34;                       // pixels round an inset's ships, for their labels
 constexpr double INSET_TITLE = 26;                     // its letter, above
 constexpr double INSET_FOOT = 34;                      // its scale bar, below
@@ -45,65 +38,12 @@ constexpr double INSET_LOWEST = 120;
 constexpr double STRIP = 300;  // the chart's right side, where no corner holds the insets
 constexpr double EDGE = 8;     // pixels between an inset and the chart's edge
 
-constexpr std::string_view DOT = " \xC2\xB7 ";  // " · "
-
 // Blue for the allies and red for the axis, by the side's alignment; a
 // side that does not say is the allies' colour when it is the players'.
 std::string_view ToneColour(const MapPalette& palette, std::string_view alignment, bool players_side) {
   if (alignment == "AXIS") return palette.axis;
   if (alignment == "ALLIES") return palette.allies;
   return players_side ? palette.allies : palette.axis;
-}
-
-// "Group7" is what the generator names a squadron that has no name.
-bool PlaceholderName(std::string_view name) {
-  if (name.substr(0, 5) != "Group") return name.empty();
-  return std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower;
-  for (const char c : text) lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
-
-std::string Capitalised(std::string_view words) {
-  std::string text(words);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
-}
-
-// "8 Fletcher" for a players' squadron of one class, "4 destroyers" for
-// ships of one kind, else "6 ships".
-std::string ShipsWords(const ForceFacts& facts, bool by_class) {
-  const int ships = facts.ships;
-  const std::string count = std::to_string(ships) + " ";
-  if (by_class && facts.classes.size() == 1 && !facts.classes.front().label.empty()) {
-    return count + Shortened(facts.classes.front().label, LONGEST_NAME);
-  }
-  const bool one_kind = !facts.classes.empty() && !facts.classes.front().type.empty() &&
-                        std::all_of(facts.classes.begin(), facts.classes.end(), [&](const ClassFacts& ship_class) {
-                          return ship_class.type == facts.classes.front().type;
-                        });
-  if (one_kind) return count + Shortened(KindWord(facts.classes.front().type, ships != 1), LONGEST_NAME);
-  return count + (ships == 1 ? "ship" : "ships");
-}
-
-constexpr std::pair<ForceKind, std::string_view> TAGS[] = {{ForceKind::SupportGroup, "Support"},
-                                                           {ForceKind::Escort, "Escort"},
-                                                           {ForceKind::Convoy, "Convoy"},
-                                                           {ForceKind::WarshipGroup, "Warships"}};
-
-void NameForce(ChartForce* shown) {
-  if (shown->players) {
-    shown->tag = SquadronTag(shown->number);
-    shown->words = shown->tag;
-    return;
-  }
-  for (const auto& [kind, tag] : TAGS) {
-    if (kind == shown->facts->kind) shown->tag = tag;
-  }
-  shown->words = ForceKindWords(shown->facts->kind);
 }
 
 bool Finite(Position where) { return std::isfinite(where.longitude) && std::isfinite(where.latitude); }
@@ -208,114 +148,6 @@ std::vector<SpacedShip> Spaced(const Chart& chart, const std::vector<uint32_t>& 
 
 ViewShip Viewed(const Chart& chart, uint32_t ship, ChartPoint at, double hull) {
   return {ship, at, std::max(hull, SHORTEST_HULL) * HullProportion(chart.ships[ship].kind)};
-}
-
-ChartBox BoxOfView(const Chart& chart, const ViewShip& ship) {
-  return HullBox(chart.ships[ship.ship].kind, ship.length, chart.model.units[chart.ships[ship.ship].unit].orientation,
-                 ship.at);
-}
-
-// One arrow for the forces of a view that sail together on one course and
-// speed, as the players' squadrons do: it starts ahead of the foremost of
-// their ships and runs the course minutes' way, stopping short of another
-// force's ship and of the edge of the view.
-void PlanCourses(const Chart& chart, ChartView* view, const ChartBox& inside, int minutes, double without_speed) {
-  BoxIndex hulls(view->box);
-  std::vector<uint32_t> owner;
-  for (const ViewShip& ship : view->ships) {
-    hulls.Add(BoxOfView(chart, ship));
-    owner.push_back(chart.ships[ship.ship].force);
-  }
-  // Nor across the scale bar, the north arrow or the title.
-  for (const ChartBox& box : FurnitureBoxes(*view)) {
-    hulls.Add(box);
-    owner.push_back(UINT32_MAX);
-  }
-  struct Group {
-    std::vector<uint32_t> forces;
-    std::vector<size_t> ships;  // into view->ships
-  };
-  // Ships within a few columns of one another on one course and speed,
-  // and on the same footing (the players' or the computer's), sail as one.
-  std::vector<ChartPoint> points;
-  for (const ViewShip& ship : view->ships) points.push_back(ship.at);
-  size_t clusters = 0;
-  std::vector<uint32_t> crews;
-  for (const ViewShip& ship : view->ships) crews.push_back(chart.ships[ship.ship].force);
-  const std::vector<uint32_t> cluster = Formations(points, crews, SAILING_REACH, &clusters);
-  // Each force sails in one group: the clusters hold a force together.
-  std::map<std::tuple<uint32_t, int32_t, int32_t, bool>, size_t> group_of;
-  std::vector<Group> groups;
-  std::vector<uint32_t> group_of_force(chart.shown.size(), UINT32_MAX);
-  for (size_t i = 0; i < view->ships.size(); ++i) {
-    const ChartShip& ship = chart.ships[view->ships[i].ship];
-    if (group_of_force[ship.force] == UINT32_MAX) {
-      const ChartForce& force = chart.shown[ship.force];
-      const ForceFacts& facts = *force.facts;
-      const auto key = std::make_tuple(cluster[i], facts.heading, facts.speed.value_or(-1), force.players);
-      const auto [at, fresh] = group_of.emplace(key, groups.size());
-      if (fresh) groups.emplace_back();
-      group_of_force[ship.force] = static_cast<uint32_t>(at->second);
-      groups[at->second].forces.push_back(ship.force);
-    }
-    groups[group_of_force[ship.force]].ships.push_back(i);
-  }
-  for (const Group& group : groups) {
-    // Past as many arrows as labels the sea is a thicket of them.
-    if (view->courses.size() == MOST_LABELS) {
-      ++view->courses_left_out;
-      continue;
-    }
-    const ChartForce& first = chart.shown[group.forces.front()];
-    const ForceFacts& facts = *first.facts;
-    const double bearing = facts.heading;
-    ChartPoint lead = view->ships[group.ships.front()].at;
-    for (const size_t i : group.ships) {
-      if (chart.ships[view->ships[i].ship].unit == first.lead) lead = view->ships[i].at;
-    }
-    const ChartPoint ahead = PointAlong({0, 0}, bearing, 1);
-    // The foremost of the group's ships on the arrow's line, so that it
-    // starts clear of them; ships well to one side are no matter.
-    double front = 0;
-    for (const size_t i : group.ships) {
-      const ViewShip& ship = view->ships[i];
-      const double dx = ship.at.x - lead.x;
-      const double dy = ship.at.y - lead.y;
-      const double across = std::fabs(dx * ahead.y - dy * ahead.x);
-      if (across > std::max(12.0, 1.5 * ship.length)) continue;
-      front = std::max(front, dx * ahead.x + dy * ahead.y + ship.length / 2);
-    }
-    const ChartPoint from = PointAlong(lead, bearing, front + 4);
-    double length = facts.speed ? *facts.speed * (minutes / 60.0) * view->projection.pixels_per_mile : without_speed;
-    length = std::clamp(length, SHORTEST_COURSE, LONGEST_COURSE);
-    // Along the arrow two pixels at a time: the edge ends it, another
-    // force's ship shortens it, down to what can still be seen.
-    constexpr double STEP = 2;
-    constexpr double HALF = 3;
-    double reach = 0;
-    while (reach + STEP <= length) {
-      const ChartPoint p = PointAlong(from, bearing, reach + STEP);
-      const ChartBox around{p.x - HALF, p.y - HALF, p.x + HALF, p.y + HALF};
-      if (!inside.Contains(around)) break;
-      bool furniture = false;
-      bool ship = false;
-      hulls.Visit(around, [&](size_t id) {
-        if (!around.Overlaps(hulls.Box(id))) return true;
-        if (owner[id] == UINT32_MAX) {
-          furniture = true;
-        } else if (group_of_force[owner[id]] != group_of_force[group.forces.front()]) {
-          ship = true;
-        }
-        return !furniture;
-      });
-      if (furniture || (ship && reach >= SHORTEST_COURSE)) break;
-      reach += STEP;
-    }
-    if (reach < 8) continue;  // no room at all: the heading is in the tooltips
-    // Squadrons sailing as one take the ink: no one squadron's colour.
-    const std::string_view colour = group.forces.size() > 1 && first.players ? chart.palette->ink : first.colour;
-    view->courses.push_back({from, bearing, reach, colour, group.forces.front()});
-  }
 }
 
 // The view's scale: the ships framed fill the box within its pads, no
@@ -497,7 +329,7 @@ bool LayOut(Chart* chart, const Layout& layout) {
   if (crowded.empty()) return true;
 
   std::vector<ChartBox> taken = FurnitureBoxes(view);
-  for (const ViewShip& ship : view.ships) taken.push_back(BoxOfView(*chart, ship).Grown(24));
+  for (const ViewShip& ship : view.ships) taken.push_back(HullBoxOf(*chart, ship).Grown(24));
   for (const CourseArrow& arrow : view.courses)
     BoxesAlong(arrow.from, PointAlong(arrow.from, arrow.bearing, arrow.length), 6, &taken);
   if (chart->lead) {
@@ -642,37 +474,9 @@ std::vector<ChartBox> FurnitureBoxes(const ChartView& view) {
   return boxes;
 }
 
-std::string ForceLabelText(const Chart& chart, uint32_t force) {
-  const ChartForce& shown = chart.shown[force];
-  const ForceFacts& facts = *shown.facts;
-  const ScenarioModel& model = chart.model;
-  if (shown.players) {
-    const std::string& lead = model.units[shown.lead].name;
-    return shown.tag + std::string(DOT) + (lead.empty() ? "unnamed" : Shortened(lead, LONGEST_NAME)) +
-           std::string(DOT) + ShipsWords(facts, true);
-  }
-  std::string label = Capitalised(shown.words);
-  const Force& source = chart.forces[shown.force];
-  const ScenarioGroup* group = source.squadron ? &model.groups[*source.squadron] : nullptr;
-  // An escort is named by what it is; the force it escorts carries the name.
-  if (facts.kind != ForceKind::Escort) {
-    // A name that only says what the force is ("Enemy Convoy") says less
-    // than its nationality.
-    const bool named = group && !PlaceholderName(group->name) &&
-                       LowerCase(group->name).find(std::string(shown.words)) == std::string::npos;
-    if (named) {
-      label += std::string(DOT) + Shortened(group->name, LONGEST_NAME);
-    } else if (!facts.nationality.empty()) {
-      label += std::string(DOT) + Shortened(NationalityWord(facts.nationality), LONGEST_NAME);
-    }
-  }
-  label += std::string(DOT) + ShipsWords(facts, false);
-  if (facts.speed) label += std::string(DOT) + std::to_string(*facts.speed) + " kn";
-  return label;
-}
-
-std::string RangeAndBearingWords(double range_nm, int bearing) {
-  return MilesWords(range_nm) + " NM" + std::string(DOT) + HeadingWords(bearing);
+ChartBox HullBoxOf(const Chart& chart, const ViewShip& ship) {
+  const ChartShip& charted = chart.ships[ship.ship];
+  return HullBox(charted.kind, ship.length, chart.model.units[charted.unit].orientation, ship.at);
 }
 
 Chart PlanChart(const ScenarioModel& model, const MapOptions& options) {

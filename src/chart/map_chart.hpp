@@ -167,13 +167,8 @@ ChartView PlayersFormationView(const Chart& chart, const ChartBox& box, std::opt
 // ten, at most the given pixels long.
 double ScaleBarMiles(double pixels_per_mile, double most_pixels);
 
-// A force's label in full: "P3 · USS Assassin · 8 Fletcher", "Support group ·
-// British · 2 ships · 10 kn", "Escort · 4 destroyers · 12 kn". Still to be
-// escaped.
-std::string ForceLabelText(const Chart& chart, uint32_t force);
-
-// "17.0 NM · 193°".
-std::string RangeAndBearingWords(double range_nm, int bearing);
+// The box a ship's hull covers in a view.
+ChartBox HullBoxOf(const Chart& chart, const ViewShip& ship);
 
 // Boxes of the given half width along a line, for what must keep clear of it.
 void BoxesAlong(ChartPoint from, ChartPoint to, double half, std::vector<ChartBox>* boxes);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/chart_view.hpp"
+#include "chart/force_labels.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/unit_glyph.hpp"
 #include "preview/briefing_words.hpp"
