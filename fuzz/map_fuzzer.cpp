@@ -1,6 +1,7 @@
 // Any bytes the reader takes as a scenario, charted: the map must neither
 // misbehave nor let the file's text become markup, must stay valid UTF-8,
-// and must chart each ship once (the players' view their own side only).
+// and must chart each ship once, up to the most it draws (the players' view
+// their own side only); an inset draws some again, under another class.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,13 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string svg = MapSvg(model, {file_name, false});
   if (!CleanUtf8(svg) || svg.find("<script") != std::string::npos) __builtin_trap();
-  if (Glyphs(svg) != model.units.size()) __builtin_trap();
+  const auto drawn = [](size_t ships) { return ships < MOST_SHIPS ? ships : MOST_SHIPS; };
+  if (Glyphs(svg) != drawn(model.units.size())) __builtin_trap();
 
   const std::string players = MapSvg(model, {file_name, true});
   if (!CleanUtf8(players)) __builtin_trap();
   const int32_t players_side = RolesOf(model).players_side;
   size_t own = 0;
   for (const int32_t side : SidesOfUnits(model)) own += side == players_side;
-  if (Glyphs(players) != own) __builtin_trap();
+  if (Glyphs(players) != drawn(own)) __builtin_trap();
   return 0;
 }

@@ -78,9 +78,18 @@ endforeach()
 
 csp_hash("${style}" style_hash)
 # The maps the page shows carry a style rule of their own, for a map opened
-# on its own (src/chart/map.cpp writes it); the policy names it too, and
-# the page's tests, which allow no policy error, fail if the two part.
-csp_hash("svg:root { max-width: 100%; height: auto; }" map_style_hash)
+# on its own and for its legend in the dark (src/chart/map_style.hpp holds
+# it, between R"css( and )css"); the policy names it too, read from there.
+file(READ ${SOURCE_DIR}/../src/chart/map_style.hpp map_style_header)
+string(FIND "${map_style_header}" "R\"css(" map_style_start)
+string(FIND "${map_style_header}" ")css\"" map_style_end)
+if(map_style_start EQUAL -1 OR map_style_end EQUAL -1)
+  message(FATAL_ERROR "src/chart/map_style.hpp holds no R\"css(...)css\" style")
+endif()
+math(EXPR map_style_start "${map_style_start} + 6")
+math(EXPR map_style_length "${map_style_end} - ${map_style_start}")
+string(SUBSTRING "${map_style_header}" ${map_style_start} ${map_style_length} map_style)
+csp_hash("${map_style}" map_style_hash)
 csp_hash("${script}" script_hash)
 
 replace_tag("${page}" "<link rel=\"stylesheet\" href=\"style.css\">" "<style>${style}</style>" page)

@@ -16,6 +16,9 @@ double Latitude(double latitude) {
 
 double Longitude(double longitude) { return std::isfinite(longitude) ? longitude : 0; }
 
+// At a pole every longitude is the same place.
+bool AtAPole(double latitude) { return std::fabs(Latitude(latitude)) >= 90 - 1e-9; }
+
 // The longitude within half a turn of the reference.
 double Unwrapped(double longitude, double reference) {
   return reference + std::remainder(Longitude(longitude) - reference, 360.0);
@@ -24,7 +27,9 @@ double Unwrapped(double longitude, double reference) {
 }  // namespace
 
 ChartPoint ChartProjection::At(Position where) const {
-  const double east = (Unwrapped(where.longitude, centre.longitude) - centre.longitude) * miles_per_degree_longitude;
+  const double east = AtAPole(where.latitude) ? 0
+                                              : (Unwrapped(where.longitude, centre.longitude) - centre.longitude) *
+                                                    miles_per_degree_longitude;
   const double north = (Latitude(where.latitude) - centre.latitude) * MILES_PER_DEGREE;
   return {centre_point.x + east * pixels_per_mile, centre_point.y - north * pixels_per_mile};
 }
@@ -44,15 +49,19 @@ ChartPoint PointAlong(ChartPoint from, double bearing_degrees, double pixels) {
 ChartProjection FrameChart(const std::vector<Position>& positions, const ChartBox& area, double minimum_span_miles) {
   double west = 0, east = 0, south = 0, north = 0;
   if (!positions.empty()) {
-    const double reference = Longitude(positions.front().longitude);
+    // A position at a pole has a latitude but no longitude to frame.
+    const auto off_pole = std::find_if(positions.begin(), positions.end(),
+                                       [](const Position& where) { return !AtAPole(where.latitude); });
+    const double reference = off_pole != positions.end() ? Longitude(off_pole->longitude) : 0;
     west = east = reference;
     south = north = Latitude(positions.front().latitude);
     for (const Position& where : positions) {
+      south = std::min(south, Latitude(where.latitude));
+      north = std::max(north, Latitude(where.latitude));
+      if (AtAPole(where.latitude)) continue;
       const double longitude = Unwrapped(where.longitude, reference);
       west = std::min(west, longitude);
       east = std::max(east, longitude);
-      south = std::min(south, Latitude(where.latitude));
-      north = std::max(north, Latitude(where.latitude));
     }
   }
   ChartProjection projection;

@@ -25,6 +25,11 @@ struct ChartBox {
   bool Contains(const ChartBox& other) const {
     return left <= other.left && other.right <= right && top <= other.top && other.bottom <= bottom;
   }
+  bool Holds(ChartPoint point) const {
+    return left <= point.x && point.x <= right && top <= point.y && point.y <= bottom;
+  }
+  // Larger by the given pixels all round; smaller for a negative number.
+  ChartBox Grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 
 struct ChartProjection {
@@ -33,7 +38,7 @@ struct ChartProjection {
   double pixels_per_mile = 1;
   ChartPoint centre_point;  // where the centre falls on the chart
 
-  ChartPoint At(Position where) const;
+  ChartPoint At(Position where) const;          // a pole on the centre's meridian, whatever its longitude
   Position PositionAt(ChartPoint point) const;  // longitude within -180 to 180
 };
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr double FIRST_RING = 8;  // pixels from the anchor
 constexpr double RING_STEP = 12;
-constexpr int RINGS = 40;
-constexpr double GAP = 2;  // kept free around a label
+constexpr int RINGS = 30;
+constexpr double GAP = 2;           // kept free around a label
+constexpr double SHORT_LEADER = 3;  // a label this close needs no leader
 
 // The label box touching the point on the side that faces away from the
 // anchor: to the right of a point to the east, above a point to the north.
@@ -22,97 +22,18 @@ ChartBox BoxBeside(ChartPoint point, double angle, double width, double height) 
   return {left, top, left + width, top + height};
 }
 
-double OverlapArea(const ChartBox& a, const ChartBox& b) {
-  const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
-  const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  return w > 0 && h > 0 ? w * h : 0;
-}
-
-ChartBox Grown(const ChartBox& box, double by) {
-  return {box.left - by, box.top - by, box.right + by, box.bottom + by};
-}
-
-// Boxes filed by the cells of a grid over the bounds, so that asking what a
-// label would cover looks at its neighbourhood only: a chart of thousands
-// of ships is labelled in time that grows with their number.
-class BoxGrid {
- public:
-  explicit BoxGrid(const ChartBox& bounds)
-      : bounds_(bounds),
-        columns_(std::max(1, static_cast<int>(std::ceil(bounds.width() / CELL)))),
-        rows_(std::max(1, static_cast<int>(std::ceil(bounds.height() / CELL)))),
-        cells_(static_cast<size_t>(columns_) * rows_) {}
-
-  void Add(const ChartBox& box) {
-    if (!box.Overlaps(bounds_)) return;  // no label inside the bounds can touch it
-    const size_t id = boxes_.size();
-    boxes_.push_back(box);
-    seen_.push_back(0);
-    ForEachCell(box, [&](std::vector<size_t>& cell) {
-      cell.push_back(id);
-      return true;
-    });
-  }
-
-  // The area of the filed boxes under the box, each counted once; counting
-  // stops once it reaches enough.
-  double Overlap(const ChartBox& box, double enough) {
-    ++stamp_;
-    double total = 0;
-    ForEachCell(box, [&](std::vector<size_t>& cell) {
-      for (size_t id : cell) {
-        if (seen_[id] == stamp_) continue;
-        seen_[id] = stamp_;
-        total += OverlapArea(box, boxes_[id]);
-        if (total >= enough) return false;
-      }
-      return true;
-    });
-    return total;
-  }
-
- private:
-  static constexpr double CELL = 32;  // pixels
-
-  template <typename Visit>
-  void ForEachCell(const ChartBox& box, Visit visit) {
-    const auto column = [&](double x) {
-      return std::clamp(static_cast<int>(std::floor((x - bounds_.left) / CELL)), 0, columns_ - 1);
-    };
-    const auto row = [&](double y) {
-      return std::clamp(static_cast<int>(std::floor((y - bounds_.top) / CELL)), 0, rows_ - 1);
-    };
-    for (int r = row(box.top); r <= row(box.bottom); ++r) {
-      for (int k = column(box.left); k <= column(box.right); ++k) {
-        if (!visit(cells_[static_cast<size_t>(r) * columns_ + k])) return;
-      }
-    }
-  }
-
-  ChartBox bounds_;
-  int columns_;
-  int rows_;
-  std::vector<std::vector<size_t>> cells_;
-  std::vector<ChartBox> boxes_;
-  std::vector<unsigned> seen_;
-  unsigned stamp_ = 0;
-};
-
-ChartPoint NearestPoint(const ChartBox& box, ChartPoint to) {
-  return {std::clamp(to.x, box.left, box.right), std::clamp(to.y, box.top, box.bottom)};
-}
-
 double Cross(ChartPoint o, ChartPoint a, ChartPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-// Whether the leaders from two anchors to their labels cross.
-bool LeadersCross(ChartPoint a, const ChartBox& a_box, ChartPoint b, const ChartBox& b_box) {
-  const ChartPoint a_end = NearestPoint(a_box, a);
-  const ChartPoint b_end = NearestPoint(b_box, b);
+bool SegmentsCross(ChartPoint a, ChartPoint a_end, ChartPoint b, ChartPoint b_end) {
   const double d1 = Cross(a, a_end, b);
   const double d2 = Cross(a, a_end, b_end);
   const double d3 = Cross(b, b_end, a);
   const double d4 = Cross(b, b_end, a_end);
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+ChartBox AroundSegment(ChartPoint from, ChartPoint to) {
+  return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
 }
 
 // A label of the given width in the place another label took for its
@@ -124,85 +45,198 @@ ChartBox InPlaceOf(const ChartBox& place, ChartPoint place_anchor, double width,
   return {left, place.top, left + width, place.top + height};
 }
 
-// Swaps the places of two labels whose leaders cross, where the swap
-// uncrosses them and the labels still fit: among a crowd of squadrons side
-// by side a crossing makes a label seem to name the wrong one.
-void Untangle(const std::vector<LabelRequest>& requests, BoxGrid& fixed, const ChartBox& bounds,
-              std::vector<ChartBox>* placed) {
-  std::vector<ChartBox>& boxes = *placed;
-  // Past a few dozen labels a chart is a crowd that no swapping reads.
-  constexpr size_t MOST_LABELS = 100;
-  if (boxes.size() > MOST_LABELS) return;
-  const auto fits = [&](const ChartBox& box, size_t i, size_t j) {
-    if (!bounds.Contains(box)) return false;
-    const ChartBox kept = Grown(box, GAP);
-    if (fixed.Overlap(kept, 1e-9) > 0) return false;
-    for (size_t k = 0; k < boxes.size(); ++k) {
-      if (k != i && k != j && OverlapArea(kept, boxes[k]) > 0) return false;
+}  // namespace
+
+ChartPoint LeaderEnd(const ChartBox& box, ChartPoint anchor) {
+  return {std::clamp(anchor.x, box.left, box.right), std::clamp(anchor.y, box.top, box.bottom)};
+}
+
+bool SegmentCrosses(ChartPoint from, ChartPoint to, const ChartBox& box) {
+  // Clipped against each side in turn (Liang and Barsky): the part of the
+  // segment inside the box, if any, must have a length.
+  double t0 = 0, t1 = 1;
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {from.x - box.left, box.right - from.x, from.y - box.top, box.bottom - from.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
     }
-    return true;
-  };
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 >= t1) return false;
+  }
+  return (t1 - t0) * std::hypot(dx, dy) > 0.5;
+}
+
+LabelBoard::LabelBoard(const ChartBox& bounds, const std::vector<Obstacle>& obstacles)
+    : bounds_(bounds), obstacles_(bounds), labels_(bounds), leaders_(bounds) {
+  for (const Obstacle& obstacle : obstacles) AddObstacle(obstacle);
+}
+
+void LabelBoard::AddObstacle(const Obstacle& obstacle) {
+  obstacles_.Add(obstacle.box);
+  obstacle_list_.push_back(obstacle);
+}
+
+bool LabelBoard::LeaderClear(ChartPoint from, ChartPoint to, int owner) {
+  bool clear = true;
+  // Along the leader a cell at a time, so that a long one looks at the
+  // cells it passes only.
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / 24)));
+  for (int step = 0; step < steps && clear; ++step) {
+    const double a = static_cast<double>(step) / steps;
+    const double b = static_cast<double>(step + 1) / steps;
+    const ChartPoint p{from.x + (to.x - from.x) * a, from.y + (to.y - from.y) * a};
+    const ChartPoint q{from.x + (to.x - from.x) * b, from.y + (to.y - from.y) * b};
+    const ChartBox around = AroundSegment(p, q);
+    obstacles_.Visit(around, [&](size_t id) {
+      const Obstacle& obstacle = obstacle_list_[id];
+      // A hull the leader starts in is the ship it names, or one standing on it.
+      if (obstacle.hull && obstacle.owner != owner && !obstacle.box.Holds(from) &&
+          SegmentCrosses(from, to, obstacle.box)) {
+        clear = false;
+      }
+      return clear;
+    });
+    if (!clear) break;
+    labels_.Visit(around, [&](size_t id) {
+      if (SegmentCrosses(from, to, labels_.Box(id))) clear = false;
+      return clear;
+    });
+  }
+  return clear;
+}
+
+bool LabelBoard::Free(const ChartBox& box, ChartPoint anchor, int owner) {
+  if (!bounds_.Contains(box)) return false;
+  const ChartBox kept = box.Grown(GAP);
+  bool free = true;
+  obstacles_.Visit(kept, [&](size_t id) {
+    if (kept.Overlaps(obstacles_.Box(id))) free = false;
+    return free;
+  });
+  if (!free) return false;
+  labels_.Visit(kept, [&](size_t id) {
+    if (kept.Overlaps(labels_.Box(id))) free = false;
+    return free;
+  });
+  if (!free) return false;
+  leaders_.Visit(kept, [&](size_t id) {
+    if (SegmentCrosses(leader_from_[id], leader_to_[id], kept)) free = false;
+    return free;
+  });
+  if (!free) return false;
+  const ChartPoint end = LeaderEnd(box, anchor);
+  if (std::hypot(end.x - anchor.x, end.y - anchor.y) <= SHORT_LEADER) return true;
+  return LeaderClear(anchor, end, owner);
+}
+
+std::optional<Placement> LabelBoard::Find(const LabelRequest& request) {
+  // East first, then west, then the diagonals, then north and south: text
+  // beside a ship reads best.
+  constexpr double ANGLES_DEGREES[] = {0, 180, -30, 30, 210, 150, -60, 60, 240, 120, -90, 90};
+  const int rings = request.rings > 0 ? std::min(request.rings, RINGS) : RINGS;
+  for (int ring = 0; ring < rings; ++ring) {
+    const double radius = FIRST_RING + ring * RING_STEP;
+    for (const ChartPoint anchor : {request.anchor, request.tail.value_or(request.anchor)}) {
+      for (const double degrees : ANGLES_DEGREES) {
+        const double angle = degrees * PI / 180;
+        const ChartPoint point{anchor.x + radius * std::cos(angle), anchor.y + radius * std::sin(angle)};
+        const ChartBox box = BoxBeside(point, angle, request.width, request.height);
+        if (Free(box, anchor, request.owner)) return Placement{box, anchor};
+        // Above or below the anchor a wide label may also start or end at
+        // it, as it must beside the chart's edge.
+        if (std::fabs(std::cos(angle)) > 0.38) continue;
+        for (const double shift : {request.width / 2 - 10, 10 - request.width / 2}) {
+          const ChartBox shifted{box.left + shift, box.top, box.right + shift, box.bottom};
+          if (Free(shifted, anchor, request.owner)) return Placement{shifted, anchor};
+        }
+      }
+      if (!request.tail) break;
+    }
+  }
+  return std::nullopt;
+}
+
+size_t LabelBoard::Take(const ChartBox& box, ChartPoint anchor) {
+  const size_t id = labels_.Add(box);
+  const ChartPoint end = LeaderEnd(box, anchor);
+  leaders_.Add(AroundSegment(anchor, end));
+  leader_from_.push_back(anchor);
+  leader_to_.push_back(end);
+  return id;
+}
+
+void LabelBoard::SetKept(size_t label, bool kept) {
+  labels_.SetAlive(label, kept);
+  leaders_.SetAlive(label, kept);
+}
+
+std::vector<std::optional<Placement>> PlaceLabels(const std::vector<LabelRequest>& requests, LabelBoard& board) {
+  std::vector<std::optional<Placement>> placed;
+  std::vector<size_t> kept;  // the board's number of each placed label
+  for (const LabelRequest& request : requests) {
+    placed.push_back(board.Find(request));
+    kept.push_back(placed.back() ? board.Take(placed.back()->box, placed.back()->anchor) : SIZE_MAX);
+    if (placed.back()) placed.back()->kept = kept.back();
+  }
+  // Swaps the places of two labels whose leaders cross, where the swap
+  // uncrosses them and the labels still fit: among a crowd of squadrons side
+  // by side a crossing makes a label seem to name the wrong one. Past a few
+  // dozen labels a chart is a crowd that no swapping reads.
+  constexpr size_t MOST_SWAPPED = 60;
+  if (requests.size() > MOST_SWAPPED) return placed;
   constexpr int PASSES = 4;
   for (int pass = 0; pass < PASSES; ++pass) {
     bool swapped = false;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+      for (size_t j = i + 1; j < placed.size(); ++j) {
+        if (!placed[i] || !placed[j]) continue;
         const LabelRequest& a = requests[i];
         const LabelRequest& b = requests[j];
-        if (!LeadersCross(a.anchor, boxes[i], b.anchor, boxes[j])) continue;
-        const ChartBox a_box = InPlaceOf(boxes[j], b.anchor, a.width, a.height);
-        const ChartBox b_box = InPlaceOf(boxes[i], a.anchor, b.width, b.height);
-        if (a_box.Overlaps(b_box) || LeadersCross(a.anchor, a_box, b.anchor, b_box)) continue;
-        if (!fits(a_box, i, j) || !fits(b_box, i, j)) continue;
-        boxes[i] = a_box;
-        boxes[j] = b_box;
-        swapped = true;
+        const ChartPoint a_anchor = placed[i]->anchor;
+        const ChartPoint b_anchor = placed[j]->anchor;
+        if (!SegmentsCross(a_anchor, LeaderEnd(placed[i]->box, a_anchor), b_anchor,
+                           LeaderEnd(placed[j]->box, b_anchor))) {
+          continue;
+        }
+        const ChartBox a_box = InPlaceOf(placed[j]->box, b_anchor, a.width, a.height);
+        const ChartBox b_box = InPlaceOf(placed[i]->box, a_anchor, b.width, b.height);
+        if (a_box.Overlaps(b_box) ||
+            SegmentsCross(a_anchor, LeaderEnd(a_box, a_anchor), b_anchor, LeaderEnd(b_box, b_anchor))) {
+          continue;
+        }
+        board.SetKept(kept[i], false);
+        board.SetKept(kept[j], false);
+        bool fits = board.Free(a_box, a_anchor, a.owner);
+        if (fits) {
+          const size_t a_kept = board.Take(a_box, a_anchor);
+          fits = board.Free(b_box, b_anchor, b.owner);
+          if (fits) {
+            kept[i] = a_kept;
+            kept[j] = board.Take(b_box, b_anchor);
+            placed[i]->box = a_box;
+            placed[j]->box = b_box;
+            placed[i]->kept = kept[i];
+            placed[j]->kept = kept[j];
+            swapped = true;
+            continue;
+          }
+          board.SetKept(a_kept, false);
+        }
+        board.SetKept(kept[i], true);
+        board.SetKept(kept[j], true);
       }
     }
     if (!swapped) break;
   }
-}
-
-}  // namespace
-
-std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, const std::vector<ChartBox>& obstacles,
-                                  const ChartBox& bounds) {
-  // East first, then west, then the diagonals, then north and south: text
-  // beside a ship reads best.
-  constexpr double ANGLES_DEGREES[] = {0, 180, -30, 30, 210, 150, -60, 60, 240, 120, -90, 90};
-  BoxGrid fixed(bounds);
-  for (const ChartBox& obstacle : obstacles) fixed.Add(obstacle);
-  BoxGrid taken(bounds);  // the fixed obstacles and the labels placed so far
-  for (const ChartBox& obstacle : obstacles) taken.Add(obstacle);
-  std::vector<ChartBox> placed;
-  for (const LabelRequest& request : requests) {
-    ChartBox best{};
-    double best_overlap = -1;
-    for (int ring = 0; ring < RINGS && best_overlap != 0; ++ring) {
-      const double radius = FIRST_RING + ring * RING_STEP;
-      for (double degrees : ANGLES_DEGREES) {
-        const double angle = degrees * PI / 180;
-        const ChartPoint point{request.anchor.x + radius * std::cos(angle),
-                               request.anchor.y + radius * std::sin(angle)};
-        const ChartBox box = BoxBeside(point, angle, request.width, request.height);
-        if (!bounds.Contains(box)) continue;
-        const double overlap = taken.Overlap(Grown(box, GAP), best_overlap < 0 ? INFINITY : best_overlap);
-        if (best_overlap < 0 || overlap < best_overlap) {
-          best = box;
-          best_overlap = overlap;
-          if (overlap == 0) break;
-        }
-      }
-    }
-    if (best_overlap < 0) {  // larger than the bounds: at the anchor, clamped
-      const double left =
-          std::clamp(request.anchor.x, bounds.left, std::max(bounds.left, bounds.right - request.width));
-      const double top = std::clamp(request.anchor.y, bounds.top, std::max(bounds.top, bounds.bottom - request.height));
-      best = {left, top, left + request.width, top + request.height};
-    }
-    placed.push_back(best);
-    taken.Add(best);
-  }
-  Untangle(requests, fixed, bounds, &placed);
   return placed;
 }

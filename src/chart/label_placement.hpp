@@ -1,22 +1,78 @@
 // Where the chart's labels go: near what they name, clear of the ships, of
-// the chart's furniture and of one another, so that a crowd of squadrons
-// still reads as one label each.
+// the chart's furniture and of one another, each with a leader from what it
+// names that crosses no other label and no ship of another force, so that a
+// crowd of squadrons still reads as one label each.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "chart/box_index.hpp"
 #include "chart/chart_projection.hpp"
 
-struct LabelRequest {
-  ChartPoint anchor;  // what the label names
-  double width = 0;
-  double height = 0;
+struct Obstacle {
+  ChartBox box;
+  int owner = -1;     // the force a hull belongs to; -1 for none
+  bool hull = false;  // a ship: no leader of another owner may cross it
 };
 
-// One box per request, in order. Each is the nearest free place around its
-// anchor, tried ring by ring outwards, inside bounds and clear of the
-// obstacles and of the labels placed before it; where no place is free the
-// one that overlaps least. Then two labels whose leaders cross swap places
-// where they can.
-std::vector<ChartBox> PlaceLabels(const std::vector<LabelRequest>& requests, const std::vector<ChartBox>& obstacles,
-                                  const ChartBox& bounds);
+struct LabelRequest {
+  ChartPoint anchor;  // what the label names; its leader starts here
+  double width = 0;
+  double height = 0;
+  int owner = -1;                                 // the leader may cross this owner's hulls
+  int rings = 0;                                  // how far out to look, in rings of places; 0 for as far as it takes
+  std::optional<ChartPoint> tail = std::nullopt;  // another place the leader may start: a column's last ship
+};
+
+struct Placement {
+  ChartBox box;
+  ChartPoint anchor;  // where its leader starts: the request's anchor or its tail
+  size_t kept = 0;    // its number on the board, once kept
+};
+
+// The labels laid out so far and what they must keep clear of.
+class LabelBoard {
+ public:
+  LabelBoard(const ChartBox& bounds, const std::vector<Obstacle>& obstacles);
+
+  // Whether a label may stand in the box, its leader drawn from the anchor
+  // to the nearest point of the box: inside the bounds, a little clear of
+  // every obstacle and label, and neither it nor its leader across a
+  // leader, a label or another owner's hull.
+  bool Free(const ChartBox& box, ChartPoint anchor, int owner);
+
+  // The nearest free box around the anchor (and the tail), tried ring by
+  // ring outwards; nothing when no place is free.
+  std::optional<Placement> Find(const LabelRequest& request);
+
+  // Keeps the label and its leader; returns its number.
+  size_t Take(const ChartBox& box, ChartPoint anchor);
+  // Takes a kept label out again, or puts it back.
+  void SetKept(size_t label, bool kept);
+
+  // Keeps a box clear of labels from now on.
+  void AddObstacle(const Obstacle& obstacle);
+
+ private:
+  bool LeaderClear(ChartPoint from, ChartPoint to, int owner);
+
+  ChartBox bounds_;
+  BoxIndex obstacles_;
+  std::vector<Obstacle> obstacle_list_;
+  BoxIndex labels_;
+  BoxIndex leaders_;  // by the box around each leader
+  std::vector<ChartPoint> leader_from_;
+  std::vector<ChartPoint> leader_to_;
+};
+
+// The point of the box nearest to the anchor: where its leader ends.
+ChartPoint LeaderEnd(const ChartBox& box, ChartPoint anchor);
+
+// Whether the segment crosses the box (touching its edge does not count).
+bool SegmentCrosses(ChartPoint from, ChartPoint to, const ChartBox& box);
+
+// One place per request, in order, by LabelBoard::Find on a board of the
+// obstacles, each label kept before the next is placed; then two labels
+// whose leaders cross swap places where they can. The board keeps them all.
+std::vector<std::optional<Placement>> PlaceLabels(const std::vector<LabelRequest>& requests, LabelBoard& board);

@@ -8,71 +8,35 @@
 #include <vector>
 
 #include "chart/chart_projection.hpp"
+#include "chart/chart_view.hpp"
 #include "chart/graticule.hpp"
 #include "chart/label_placement.hpp"
 #include "chart/map_chart.hpp"
 #include "chart/map_legend.hpp"
+#include "chart/map_style.hpp"
+#include "chart/force_labels.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/svg_writer.hpp"
 #include "chart/unit_glyph.hpp"
-#include "text/utf8_text.hpp"
+#include "preview/navigation.hpp"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr double COURSE_WITHOUT_SPEED = 40;  // pixels, when the orders give no speed
-constexpr double SHORTEST_COURSE = 16;
-constexpr double LABEL_FONT = 12;
-constexpr double LABEL_HEIGHT = 17;
-constexpr double CHARACTER_WIDTH = 0.6;  // of the font size, a wide guess for sans-serif
+constexpr double FRAME_GAP = 10;  // pixels between a magnified formation and its frame on the chart
 
-std::string_view ToneClass(Tone tone) { return tone == Tone::Allies ? "allies" : "axis"; }
-
-double TextWidth(std::string_view text, double font_size) {
-  return static_cast<double>(CharacterCount(PrintableText(text))) * font_size * CHARACTER_WIDTH;
-}
-
-// How far a ray from a point inside the chart runs before it leaves it.
-double DistanceToEdge(ChartPoint from, double bearing_degrees) {
-  const double radians = bearing_degrees * PI / 180;
-  const double dx = std::sin(radians);
-  const double dy = -std::cos(radians);
-  double distance = 1e9;
-  if (dx > 1e-9) distance = std::min(distance, (CHART.right - from.x) / dx);
-  if (dx < -1e-9) distance = std::min(distance, (CHART.left - from.x) / dx);
-  if (dy > 1e-9) distance = std::min(distance, (CHART.bottom - from.y) / dy);
-  if (dy < -1e-9) distance = std::min(distance, (CHART.top - from.y) / dy);
-  return std::max(distance, 0.0);
-}
-
-// One decimal below ten, whole numbers above: "4.5", "52".
-std::string Miles(double miles) {
-  if (!(miles >= 0 && miles < 1e6)) return "?";
-  return miles < 10 ? SvgNumber(std::round(miles * 10) / 10) : std::to_string(std::lround(miles));
-}
-
-// Where the north arrow and the scale bar stand: top right and bottom left.
-constexpr ChartPoint NORTH_ARROW{CHART.right - 40, CHART.top + 34};
-constexpr ChartPoint SCALE_BAR{CHART.left + 24, CHART.bottom - 48};
-
-std::vector<ChartBox> FurnitureBoxes(const Chart& chart) {
-  const double length = chart.scale_miles * chart.projection.pixels_per_mile;
-  return {{NORTH_ARROW.x - 16, NORTH_ARROW.y - 24, NORTH_ARROW.x + 16, NORTH_ARROW.y + 40},
-          {SCALE_BAR.x - 10, SCALE_BAR.y - 20, SCALE_BAR.x + length + 30, SCALE_BAR.y + 8}};
-}
-
-struct Grid {
-  std::vector<ChartBox> label_boxes;  // kept clear of the groups' labels
+// What the chart holds besides its ships, and what its labels keep clear of.
+struct Board {
+  std::vector<Obstacle> obstacles;
+  std::vector<LabelRequest> requests;
+  std::vector<LabelWords> words;
+  std::vector<PendingLabel> last;  // placed after all others
 };
 
-// A graticule label goes where it fits whole and leaves the furniture clear.
-bool GridLabelFits(const ChartBox& box, const std::vector<ChartBox>& furniture) {
-  return CHART.Contains(box) &&
-         std::none_of(furniture.begin(), furniture.end(), [&](const ChartBox& other) { return other.Overlaps(box); });
-}
-
-Grid DrawGraticule(const Chart& chart, Svg& svg) {
-  const ChartProjection& projection = chart.projection;
+void DrawGraticule(const Chart& chart, Svg& svg, Board* board) {
+  const ChartView& view = chart.view;
+  const ChartBox& area = view.box;
+  const ChartProjection& projection = view.projection;
   const MapPalette& palette = *chart.palette;
   const double pixels_per_mile = projection.pixels_per_mile;
   const auto latitude_at = [&](double y) {
@@ -86,252 +50,330 @@ Grid DrawGraticule(const Chart& chart, Svg& svg) {
     return static_cast<long>(std::ceil(degrees * 60 / step)) * step;
   };
   constexpr int MOST_LINES = 60;
-  const std::string attributes = "font-size=\"11\" fill=\"" + std::string(palette.grid_text) + "\"";
-  const std::vector<ChartBox> furniture = FurnitureBoxes(chart);
-  Grid grid;
+  const std::string attributes = TextAttributes(SMALL_FONT, palette.grid_text);
+  std::vector<ChartBox> kept_clear = FurnitureBoxes(view);
+  for (const Inset& inset : chart.insets) kept_clear.push_back(inset.view.box.Grown(2));
+  const auto fits = [&](const ChartBox& box) {
+    return area.Contains(box) && std::none_of(kept_clear.begin(), kept_clear.end(),
+                                              [&](const ChartBox& other) { return other.Overlaps(box); });
+  };
   svg << "<g class=\"graticule\">\n";
-  const long south = first_line(std::max(latitude_at(CHART.bottom), -90.0), chart.latitude_step);
+  const long south = first_line(std::max(latitude_at(area.bottom), -90.0), chart.latitude_step);
   for (long minutes = south, lines = 0;
-       minutes <= latitude_at(CHART.top) * 60 && minutes <= 90 * 60 && lines < MOST_LINES;
+       minutes <= latitude_at(area.top) * 60 && minutes <= 90 * 60 && lines < MOST_LINES;
        minutes += chart.latitude_step, ++lines) {
     const double y = projection.At({projection.centre.longitude, minutes / 60.0}).y;
-    SvgLine(svg, {CHART.left, y}, {CHART.right, y}, palette.grid, 1);
+    SvgLine(svg, {area.left, y}, {area.right, y}, palette.grid, 1);
     const std::string label = LatitudeLabel(minutes);
-    const ChartBox box{CHART.left, y - 17, CHART.left + 10 + TextWidth(label, 11), y};
-    if (!GridLabelFits(box, furniture) || box.bottom > CHART.bottom - 20) continue;  // clear of the meridians' labels
-    SvgText(svg, CHART.left + 5, y - 4, label, attributes);
-    grid.label_boxes.push_back(box);
+    const ChartBox box{area.left + 3, y - 16, area.left + 7 + TextWidth(label, SMALL_FONT), y - 1};
+    // Clear of the meridians' labels along the foot.
+    if (!fits(box) || box.bottom > area.bottom - 22) continue;
+    SvgText(svg, area.left + 5, y - 4, label, attributes);
+    board->obstacles.push_back({box, -1, false});
   }
-  const long west = first_line(longitude_at(CHART.left), chart.longitude_step);
-  for (long minutes = west, lines = 0; minutes <= longitude_at(CHART.right) * 60 && lines < MOST_LINES;
+  const long west = first_line(longitude_at(area.left), chart.longitude_step);
+  for (long minutes = west, lines = 0; minutes <= longitude_at(area.right) * 60 && lines < MOST_LINES;
        minutes += chart.longitude_step, ++lines) {
     const double x = projection.centre_point.x + (minutes / 60.0 - projection.centre.longitude) *
                                                      projection.miles_per_degree_longitude * pixels_per_mile;
-    SvgLine(svg, {x, CHART.top}, {x, CHART.bottom}, palette.grid, 1);
+    SvgLine(svg, {x, area.top}, {x, area.bottom}, palette.grid, 1);
     const std::string label = LongitudeLabel(minutes);
-    const ChartBox box{x, CHART.bottom - 19, x + 8 + TextWidth(label, 11), CHART.bottom};
-    if (!GridLabelFits(box, furniture)) continue;
-    SvgText(svg, x + 4, CHART.bottom - 6, label, attributes);
-    grid.label_boxes.push_back(box);
-  }
-  svg << "</g>\n";
-  return grid;
-}
-
-void DrawWaypoints(const Chart& chart, Svg& svg) {
-  if (chart.options.players_view) return;
-  svg << "<g class=\"waypoints\" fill=\"none\">\n";
-  for (const DrawnGroup& drawn : chart.groups) {
-    if (!Charted(drawn.group->waypoint)) continue;
-    const DrawnUnit& lead = chart.units[drawn.lead];
-    const std::string_view colour = ToneColour(chart, lead.tone);
-    const ChartPoint to = chart.projection.At(*drawn.group->waypoint);
-    svg << "<g class=\"waypoint\"><title>"
-        << XmlEscaped(drawn.label + ": waypoint " + DegreesAndMinutes(*drawn.group->waypoint)) << "</title>\n";
-    SvgLine(svg, lead.at, to, colour, 1.4, "7 5");
-    // Wider than a ship: a waypoint on a ship, as the enemy's on the
-    // players' start, still shows round it.
-    svg << "<circle cx=\"" << to.x << "\" cy=\"" << to.y << "\" r=\"" << std::max(6.0, 0.65 * chart.ship_length)
-        << "\" stroke=\"" << colour << "\" stroke-width=\"1.6\"/>\n";
-    SvgLine(svg, {to.x - 4, to.y - 4}, {to.x + 4, to.y + 4}, colour, 1.6);
-    SvgLine(svg, {to.x - 4, to.y + 4}, {to.x + 4, to.y - 4}, colour, 1.6);
-    svg << "</g>\n";
+    const ChartBox box{x + 2, area.bottom - 18, x + 6 + TextWidth(label, SMALL_FONT), area.bottom - 2};
+    if (!fits(box)) continue;
+    SvgText(svg, x + 4, area.bottom - 6, label, attributes);
+    board->obstacles.push_back({box, -1, false});
   }
   svg << "</g>\n";
 }
 
-// Squadrons side by side on one course and speed, as the players' are,
-// share one arrow: eight parallel arrows a few pixels apart read as a smear.
-// Returns boxes along the arrows, for the labels to keep clear of.
-std::vector<ChartBox> DrawCourses(const Chart& chart, Svg& svg) {
-  struct Arrow {
-    ChartPoint from;
-    double bearing;
-    double length;
+// A circle's arcs inside the box, as path data: the rings must not run
+// off the chart into the legend.
+std::string ArcsInside(ChartPoint centre, double radius, const ChartBox& box) {
+  std::vector<double> angles = {0, 2 * PI};
+  const auto crossings = [&](double offset) {
+    if (std::fabs(offset) >= radius) return;
+    const double angle = std::acos(offset / radius);
+    for (const double a : {angle, -angle}) angles.push_back(a < 0 ? a + 2 * PI : a);
   };
-  std::vector<Arrow> drawn_arrows;
-  svg << "<g class=\"courses\">\n";
-  for (const DrawnGroup& drawn : chart.groups) {
-    const DrawnUnit& lead = chart.units[drawn.lead];
-    const std::string_view colour = ToneColour(chart, lead.tone);
-    const double bearing = lead.unit->orientation;
-    const double length =
-        drawn.group->speed
-            ? std::max(*drawn.group->speed * (chart.course_minutes / 60.0) * chart.projection.pixels_per_mile,
-                       SHORTEST_COURSE)
-            : COURSE_WITHOUT_SPEED;
-    const ChartPoint from = PointAlong(lead.at, bearing, chart.ship_length / 2 + 2);
-    // Side by side means written one after the other: the last few arrows
-    // are all that need comparing.
-    constexpr size_t NEIGHBOURS = 8;
-    const auto recent = drawn_arrows.end() - static_cast<std::ptrdiff_t>(std::min(drawn_arrows.size(), NEIGHBOURS));
-    const bool shared = std::any_of(recent, drawn_arrows.end(), [&](const Arrow& arrow) {
-      return std::fabs(arrow.bearing - bearing) < 1 && std::fabs(arrow.length - length) < 1 &&
-             std::hypot(arrow.from.x - from.x, arrow.from.y - from.y) < 4 * chart.ship_length;
+  const auto crossings_y = [&](double offset) {
+    if (std::fabs(offset) >= radius) return;
+    const double angle = std::asin(offset / radius);
+    for (const double a : {angle, PI - angle}) angles.push_back(a < 0 ? a + 2 * PI : a);
+  };
+  crossings(box.left - centre.x);
+  crossings(box.right - centre.x);
+  crossings_y(box.top - centre.y);
+  crossings_y(box.bottom - centre.y);
+  std::sort(angles.begin(), angles.end());
+  const auto at = [&](double angle) {
+    return ChartPoint{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+  };
+  std::string path;
+  for (size_t i = 0; i + 1 < angles.size(); ++i) {
+    const double from = angles[i];
+    const double to = angles[i + 1];
+    if (to - from < 1e-6 || !box.Holds(at((from + to) / 2))) continue;
+    // A whole circle as two halves: an arc cannot end where it starts.
+    const double middle = (from + to) / 2;
+    for (const auto& [a, b] : {std::pair{from, middle}, std::pair{middle, to}}) {
+      const ChartPoint start = at(a);
+      const ChartPoint end = at(b);
+      for (const std::string& piece : {std::string("M"), SvgNumber(start.x), std::string(" "), SvgNumber(start.y),
+                                       std::string("A"), SvgNumber(radius), std::string(" "), SvgNumber(radius),
+                                       std::string(" 0 0 1 "), SvgNumber(end.x), std::string(" "), SvgNumber(end.y)}) {
+        path += piece;
+      }
+    }
+  }
+  return path;
+}
+
+void DrawRings(const Chart& chart, Svg& svg) {
+  if (!chart.lead || chart.rings == 0) return;
+  const ChartView& view = chart.view;
+  const ChartPoint lead = view.projection.At(chart.model.units[*chart.lead].location);
+  svg << "<g class=\"rings\" fill=\"none\" stroke=\"" << chart.palette->ink
+      << "\" stroke-opacity=\"0.45\" stroke-width=\"1\" stroke-dasharray=\"2 4\">\n";
+  for (int ring = 1; ring <= chart.rings; ++ring) {
+    const std::string path = ArcsInside(lead, ring * chart.ring_miles * view.projection.pixels_per_mile, view.box);
+    if (!path.empty()) svg << "<path d=\"" << path << "\"/>\n";
+  }
+  svg << "</g>\n";
+}
+
+// Each ring's distance where a label finds room on it.
+void LabelRings(const Chart& chart, LabelBoard& board, Svg& svg) {
+  if (!chart.lead || chart.rings == 0) return;
+  const ChartView& view = chart.view;
+  const ChartPoint lead = view.projection.At(chart.model.units[*chart.lead].location);
+  constexpr double BEARINGS[] = {45, 135, 225, 315, 0, 90, 180, 270, 22, 68, 112, 158, 202, 248, 292, 338};
+  svg << "<g class=\"ring-labels\">\n";
+  for (int ring = 1; ring <= chart.rings; ++ring) {
+    const double radius = ring * chart.ring_miles * view.projection.pixels_per_mile;
+    const std::string words = SvgNumber(ring * chart.ring_miles) + " NM";
+    const double width = TextWidth(words, SMALL_FONT) + 6;
+    for (const double bearing : BEARINGS) {
+      const ChartPoint at = PointAlong(lead, bearing, radius);
+      const ChartBox box{at.x - width / 2, at.y - 9, at.x + width / 2, at.y + 8};
+      if (!board.Free(box, at, -1)) continue;
+      board.Take(box, at);
+      svg << "<rect x=\"" << box.left << "\" y=\"" << box.top << "\" width=\"" << box.width() << "\" height=\""
+          << box.height() << "\" rx=\"2\" fill=\"" << chart.palette->sea << "\"/>";
+      SvgText(svg, at.x, at.y + 4, words, TextAttributes(SMALL_FONT, chart.palette->ink, "text-anchor=\"middle\""));
+      break;
+    }
+  }
+  svg << "</g>\n";
+}
+
+// The full chart's waypoints: a dashed line from the force's first ship and
+// a ring where it ends, or where the ring would cover a ship an arrowhead
+// short of it. Labels may lie over the line, not over its end.
+void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
+  if (chart.options.players_view) return;
+  const ChartView& view = chart.view;
+  BoxIndex hulls(view.box);
+  for (const Obstacle& obstacle : ViewObstacles(chart, view)) {
+    if (obstacle.hull) hulls.Add(obstacle.box.Grown(2));
+  }
+  const auto clear = [&](const ChartBox& box) {
+    if (!view.box.Contains(box)) return false;
+    bool free = true;
+    hulls.Visit(box, [&](size_t id) {
+      if (box.Overlaps(hulls.Box(id))) free = false;
+      return free;
     });
-    if (shared) continue;
-    drawn_arrows.push_back({from, bearing, length});
-    const ChartPoint tip = PointAlong(from, bearing, length);
-    svg << "<g class=\"course\">";
-    SvgLine(svg, from, PointAlong(tip, bearing, -4), colour, 2);
-    SvgArrowhead(svg, tip, bearing, 10, colour);
-    svg << "</g>\n";
-  }
-  svg << "</g>\n";
-  constexpr double STEP = 6;
-  std::vector<ChartBox> boxes;
-  for (const Arrow& arrow : drawn_arrows) {
-    for (double along = 0; along <= arrow.length; along += STEP) {
-      const ChartPoint point = PointAlong(arrow.from, arrow.bearing, along);
-      boxes.push_back({point.x - STEP / 2, point.y - STEP / 2, point.x + STEP / 2, point.y + STEP / 2});
-    }
-  }
-  return boxes;
-}
-
-// The players' view shows the enemy only as a bearing from the lead ship,
-// drawn out to the chart's edge so that it tells no position.
-std::optional<LabelRequest> DrawContact(const Chart& chart, Svg& svg, std::string* words) {
-  if (!chart.contact || !chart.roles.lead) return std::nullopt;
-  const ChartPoint from = chart.projection.At(chart.model.units[*chart.roles.lead].location);
-  const double bearing = chart.contact->bearing;
-  const double reach = DistanceToEdge(from, bearing);
-  *words = "Contact bearing " + HeadingDigits(bearing) + "\xC2\xB0, " + Miles(chart.contact->nautical_miles) + " nm";
-  svg << "<g class=\"contact\"><title>" << XmlEscaped(*words) << "</title>\n";
-  SvgLine(svg, PointAlong(from, bearing, chart.ship_length), PointAlong(from, bearing, reach), chart.palette->axis, 2,
-          "12 4 3 4");
-  svg << "</g>\n";
-  const ChartPoint anchor = PointAlong(from, bearing, std::max(reach - 60, reach / 2));
-  return LabelRequest{anchor, TextWidth(*words, LABEL_FONT) + 10, LABEL_HEIGHT};
-}
-
-void DrawUnits(const Chart& chart, Svg& svg) {
-  const std::string outline = ShipOutline(chart.ship_length);
-  const double hollow_stroke = chart.ship_length < 9 ? 1.1 : 1.6;
-  svg << "<g class=\"units\" stroke-linejoin=\"round\">\n";
-  for (const DrawnUnit& drawn : chart.units) {
-    const std::string_view colour = ToneColour(chart, drawn.tone);
-    svg << "<g class=\"unit " << (drawn.player ? "player " : "computer ") << ToneClass(drawn.tone)
-        << "\" transform=\"translate(" << drawn.at.x << " " << drawn.at.y << ") rotate("
-        << std::round(drawn.unit->orientation) << ")\"><title>" << XmlEscaped(UnitTooltip(*drawn.unit))
-        << "</title><path d=\"" << outline << "\"";
-    // The players' ships filled, the computer's hollow, on either side.
-    if (drawn.player) {
-      svg << " fill=\"" << colour << "\" stroke=\"" << chart.palette->player_outline << "\" stroke-width=\"0.8\"";
+    return free;
+  };
+  constexpr double RING = 6;
+  svg << "<g class=\"waypoints\" fill=\"none\">\n";
+  std::vector<bool> seen(chart.model.groups.size(), false);
+  const std::vector<std::optional<ForceEnds>> anchors = ForceAnchors(chart, view);
+  for (uint32_t i = 0; i < chart.shown.size(); ++i) {
+    const ChartForce& shown = chart.shown[i];
+    const Force& force = chart.forces[shown.force];
+    if (!force.squadron || seen[*force.squadron]) continue;
+    seen[*force.squadron] = true;
+    const std::optional<Position>& waypoint = chart.model.groups[*force.squadron].waypoint;
+    if (!Charted(waypoint)) continue;
+    const std::optional<ForceEnds>& ends = anchors[i];
+    if (!ends) continue;
+    const ChartPoint* from = &ends->lead;
+    const ChartPoint to = view.projection.At(*waypoint);
+    svg << "<g class=\"waypoint\"><title>"
+        << XmlEscaped(ForceLabelText(chart, i) + ": waypoint " + DegreesAndMinutes(*waypoint)) << "</title>\n";
+    const auto ring_box = [&](ChartPoint at) {
+      return ChartBox{at.x - RING - 2, at.y - RING - 2, at.x + RING + 2, at.y + RING + 2};
+    };
+    if (clear(ring_box(to))) {
+      SvgLine(svg, *from, to, shown.colour, 1.4, "7 5");
+      svg << "<circle cx=\"" << to.x << "\" cy=\"" << to.y << "\" r=\"" << RING << "\" stroke=\"" << shown.colour
+          << "\" stroke-width=\"1.6\"/>\n";
+      SvgLine(svg, {to.x - 4, to.y - 4}, {to.x + 4, to.y + 4}, shown.colour, 1.6);
+      SvgLine(svg, {to.x - 4, to.y + 4}, {to.x + 4, to.y - 4}, shown.colour, 1.6);
+      board->obstacles.push_back({ring_box(to), -1, false});
     } else {
-      svg << " fill=\"" << chart.palette->sea << "\" stroke=\"" << colour << "\" stroke-width=\"" << hollow_stroke
-          << "\"";
+      // Back along the line to where an arrowhead covers no ship.
+      const double length = std::hypot(to.x - from->x, to.y - from->y);
+      const double bearing = std::atan2(to.x - from->x, from->y - to.y) * 180 / PI;
+      double back = RING;
+      while (back < length && !clear(ring_box(PointAlong(to, bearing, -back)))) back += 2;
+      if (back < length) {
+        const ChartPoint tip = PointAlong(to, bearing, -back);
+        SvgLine(svg, *from, PointAlong(tip, bearing, -6), shown.colour, 1.4, "7 5");
+        SvgArrowhead(svg, tip, bearing, 10, shown.colour);
+        board->obstacles.push_back({ring_box(tip), -1, false});
+      }
     }
-    svg << "/></g>\n";
-  }
-  svg << "</g>\n";
-}
-
-void DrawNorthArrowAndScale(const Chart& chart, Svg& svg) {
-  const std::string_view ink = chart.palette->ink;
-  const double x = NORTH_ARROW.x;
-  const double y = NORTH_ARROW.y;
-  svg << "<g class=\"north\"><path d=\"M" << x << " " << y << "L" << x + 9 << " " << y + 34 << "L" << x << " " << y + 27
-      << "L" << x - 9 << " " << y + 34 << "Z\" fill=\"" << ink << "\"/>\n";
-  SvgText(svg, x, y - 6, "N",
-          "font-size=\"16\" font-weight=\"bold\" text-anchor=\"middle\" fill=\"" + std::string(ink) + "\"");
-  svg << "</g>\n";
-
-  // The scale bar in two halves.
-  const double length = chart.scale_miles * chart.projection.pixels_per_mile;
-  const double left = SCALE_BAR.x;
-  const double bar = SCALE_BAR.y;
-  const std::string text_attributes = "font-size=\"11\" fill=\"" + std::string(ink) + "\"";
-  svg << "<g class=\"scale\">\n";
-  svg << "<rect x=\"" << left << "\" y=\"" << bar << "\" width=\"" << length / 2 << "\" height=\"5\" fill=\"" << ink
-      << "\"/>\n";
-  svg << "<rect x=\"" << left + length / 2 << "\" y=\"" << bar << "\" width=\"" << length / 2
-      << "\" height=\"5\" fill=\"" << chart.palette->sea << "\" stroke=\"" << ink << "\" stroke-width=\"1\"/>\n";
-  svg << "<rect x=\"" << left << "\" y=\"" << bar << "\" width=\"" << length
-      << "\" height=\"5\" fill=\"none\" stroke=\"" << ink << "\" stroke-width=\"1\"/>\n";
-  SvgText(svg, left, bar - 5, "0", text_attributes + " text-anchor=\"middle\"");
-  SvgText(svg, left + length, bar - 5, SvgNumber(chart.scale_miles) + " nm",
-          text_attributes + " text-anchor=\"middle\"");
-  svg << "</g>\n";
-}
-
-void DrawLabels(const Chart& chart, Svg& svg, const Grid& grid, const std::vector<ChartBox>& courses,
-                std::optional<LabelRequest> contact, const std::string& contact_words) {
-  std::vector<ChartBox> obstacles = grid.label_boxes;
-  obstacles.insert(obstacles.end(), courses.begin(), courses.end());
-  const std::vector<ChartBox> furniture = FurnitureBoxes(chart);
-  obstacles.insert(obstacles.end(), furniture.begin(), furniture.end());
-  const double half = chart.ship_length / 2 + 1;
-  for (const DrawnUnit& drawn : chart.units) {
-    obstacles.push_back({drawn.at.x - half, drawn.at.y - half, drawn.at.x + half, drawn.at.y + half});
-  }
-  std::vector<LabelRequest> requests;
-  std::vector<std::string_view> words;
-  std::vector<std::string_view> colours;
-  for (const DrawnGroup& drawn : chart.groups) {
-    if (requests.size() == MOST_LABELS) break;
-    const DrawnUnit& lead = chart.units[drawn.lead];
-    requests.push_back({lead.at, TextWidth(drawn.label, LABEL_FONT) + 10, LABEL_HEIGHT});
-    words.push_back(drawn.label);
-    colours.push_back(ToneColour(chart, lead.tone));
-  }
-  if (contact) {
-    requests.push_back(*contact);
-    words.push_back(contact_words);
-    colours.push_back(chart.palette->axis);
-  }
-  const ChartBox bounds{CHART.left + 4, CHART.top + 4, CHART.right - 4, CHART.bottom - 4};
-  const std::vector<ChartBox> boxes = PlaceLabels(requests, obstacles, bounds);
-  const std::string text_attributes = "font-size=\"12\" fill=\"" + std::string(chart.palette->label_text) + "\"";
-  svg << "<g class=\"labels\">\n";
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    const ChartBox& box = boxes[i];
-    const ChartPoint anchor = requests[i].anchor;
-    const ChartPoint nearest{std::clamp(anchor.x, box.left, box.right), std::clamp(anchor.y, box.top, box.bottom)};
-    svg << "<g class=\"label\">";
-    // A leader to every label that is not right on its ship: among columns
-    // a few pixels apart, a label beside the wrong one would mislead.
-    if (std::hypot(nearest.x - anchor.x, nearest.y - anchor.y) > 3) {
-      SvgLine(svg, anchor, nearest, colours[i], 1);
-    }
-    svg << "<rect x=\"" << box.left << "\" y=\"" << box.top << "\" width=\"" << box.width() << "\" height=\""
-        << box.height() << "\" rx=\"3\" fill=\"" << chart.palette->label_fill << "\" fill-opacity=\"0.88\" stroke=\""
-        << colours[i] << "\" stroke-width=\"1\"/>";
-    SvgText(svg, box.left + 5, box.top + 12.5, words[i], text_attributes);
     svg << "</g>\n";
   }
   svg << "</g>\n";
+}
+
+// "P1–P8, support group": the forces an inset shows.
+std::string InsetWords(const Chart& chart, const Formation& formation) {
+  std::vector<int> numbers;
+  std::vector<std::string> others;
+  for (const uint32_t force : formation.forces) {
+    const ChartForce& shown = chart.shown[force];
+    if (shown.players) {
+      numbers.push_back(shown.number);
+    } else if (std::find(others.begin(), others.end(), shown.words) == others.end()) {
+      others.push_back(shown.words);
+    }
+  }
+  std::string words;
+  const bool run = !numbers.empty() && numbers.back() - numbers.front() + 1 == static_cast<int>(numbers.size());
+  if (numbers.size() > 2 && run) {
+    words = SquadronTag(numbers.front()) + "\xE2\x80\x93" + SquadronTag(numbers.back());  // –
+  } else {
+    for (const int number : numbers) words += (words.empty() ? "" : ", ") + SquadronTag(number);
+  }
+  for (const std::string& other : others) words += (words.empty() ? "" : ", ") + other;
+  constexpr size_t LONGEST = 40;
+  if (words.size() > LONGEST) words = std::to_string(formation.forces.size()) + " forces";
+  return words;
+}
+
+void DrawInsetFrames(const Chart& chart, Svg& svg, Board* board) {
+  svg << "<g class=\"inset-frames\" fill=\"none\">\n";
+  for (const Inset& inset : chart.insets) {
+    const Formation& formation = chart.formations[inset.formation];
+    const ChartBox frame = formation.box.Grown(FRAME_GAP);
+    svg << "<rect x=\"" << frame.left << "\" y=\"" << frame.top << "\" width=\"" << frame.width() << "\" height=\""
+        << frame.height() << "\" stroke=\"" << chart.palette->ink
+        << "\" stroke-width=\"1.2\" stroke-dasharray=\"4 3\"/>\n";
+    board->obstacles.push_back({frame.Grown(1), -1, false});
+    board->obstacles.push_back({inset.view.box.Grown(1), -1, false});
+    LabelWords label;
+    label.tag = std::string(1, inset.letter);
+    label.tag_fill = chart.palette->ink;
+    label.tag_ink = chart.palette->label_fill;
+    label.rest = InsetWords(chart, formation);
+    label.border = chart.palette->ink;
+    board->requests.push_back(
+        {{frame.left, frame.top}, LabelWidth(label), LABEL_HEIGHT, -1, 0, ChartPoint{frame.right, frame.bottom}});
+    board->words.push_back(std::move(label));
+  }
+  svg << "</g>\n";
+}
+
+ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
+  const ChartView& view = chart.view;
+  const MapPalette& palette = *chart.palette;
+  svg << "<g class=\"mg-chart\">\n<rect class=\"sea\" x=\"" << CHART.left << "\" y=\"" << CHART.top << "\" width=\""
+      << CHART.width() << "\" height=\"" << CHART.height() << "\" fill=\"" << palette.sea << "\"/>\n";
+  Board board;
+  board.obstacles = ViewObstacles(chart, view);
+  DrawGraticule(chart, svg, &board);
+  DrawRings(chart, svg);
+  DrawInsetFrames(chart, svg, &board);
+  std::vector<ChartBox> magnified_boxes;
+  for (const Inset& inset : chart.insets) {
+    magnified_boxes.push_back(chart.formations[inset.formation].box.Grown(FRAME_GAP));
+  }
+  for (PendingLabel& pending : DrawSightings(chart, view, magnified_boxes, svg)) {
+    if (pending.last) {
+      board.last.push_back(std::move(pending));
+      continue;
+    }
+    board.requests.push_back(pending.request);
+    board.words.push_back(std::move(pending.words));
+  }
+  DrawWaypoints(chart, svg, &board);
+  DrawShips(chart, view, svg, "unit");
+  DrawCourses(chart, view, svg);
+
+  // Labels: the insets' names first, then the sightings, then the forces
+  // not magnified in one, each from its lead ship, then the rings' and
+  // last the bearing of the contact in the players' view.
+  LabelBoard labels(view.box.Grown(-4), board.obstacles);
+  ChartOmissions omissions;
+  svg << "<g class=\"labels\">\n";
+  const auto draw = [&](size_t from, size_t to) {
+    const std::vector<LabelRequest> requests(board.requests.begin() + from, board.requests.begin() + to);
+    const std::vector<std::optional<Placement>> placements = PlaceLabels(requests, labels);
+    for (size_t i = 0; i < placements.size(); ++i) {
+      if (placements[i]) DrawLabel(svg, palette, placements[i]->box, placements[i]->anchor, board.words[from + i]);
+    }
+  };
+  draw(0, board.requests.size());
+  // A force all inside an inset's frame is labelled in the inset.
+  std::vector<bool> outside_insets(chart.shown.size(), false);
+  for (const ViewShip& drawn : view.ships) {
+    const bool framed = std::any_of(magnified_boxes.begin(), magnified_boxes.end(),
+                                    [&](const ChartBox& frame) { return frame.Holds(drawn.at); });
+    if (!framed) outside_insets[chart.ships[drawn.ship].force] = true;
+  }
+  std::vector<uint32_t> forces;
+  std::vector<ForceEnds> anchors;
+  const std::vector<std::optional<ForceEnds>> ends = ForceAnchors(chart, view);
+  for (uint32_t force = 0; force < chart.shown.size() && forces.size() < MOST_LABELS; ++force) {
+    if (!ends[force] || !outside_insets[force]) continue;
+    forces.push_back(force);
+    anchors.push_back(*ends[force]);
+  }
+  for (const PlacedLabel& label : PlaceForceLabels(chart, view, labels, forces, anchors, &omissions.labels)) {
+    DrawLabel(svg, palette, label.box, label.anchor, label.words);
+  }
+  svg << "</g>\n";
+  LabelRings(chart, labels, svg);
+  svg << "<g class=\"labels\">\n";
+  for (const PendingLabel& pending : board.last) {
+    const std::optional<Placement> spot = labels.Find(pending.request);
+    if (!spot) continue;
+    labels.Take(spot->box, spot->anchor);
+    DrawLabel(svg, palette, spot->box, spot->anchor, pending.words);
+  }
+  svg << "</g>\n";
+  DrawNorthArrow(view, palette, svg);
+  DrawScaleBar(view, palette, svg);
+  for (const Inset& inset : chart.insets) DrawView(chart, inset.view, std::string(1, inset.letter), svg);
+  svg << "</g>\n";
+  return omissions;
 }
 
 }  // namespace
 
 std::string MapSvg(const ScenarioModel& model, const MapOptions& options) {
   const Chart chart = PlanChart(model, options);
+  Svg drawn;
+  const ChartOmissions omissions = DrawChart(chart, drawn);
+  Svg legend;
+  const LegendLayout layout = DrawLegend(chart, omissions, legend);
 
   Svg svg;
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << MAP_WIDTH << "\" height=\""
-      << MAP_HEIGHT << "\" viewBox=\"0 0 " << MAP_WIDTH << " " << MAP_HEIGHT << "\" font-family=\"sans-serif\">\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 " << MAP_WIDTH << " " << MAP_HEIGHT
+      << "\" preserveAspectRatio=\"xMidYMin meet\" class=\"" << MAP_CLASS << " "
+      << StackedClass(std::max(layout.scenario_height, layout.key_height)) << "\" font-family=\"sans-serif\">\n"
       << "<title>"
       << XmlEscaped("Map of " + (options.file_name.empty() ? std::string("a scenario") : options.file_name))
       << "</title>\n"
-      // Opened on its own in a window narrower than the chart, the map
-      // shrinks to the window instead of showing only its corner; as an
-      // image or inside a page it keeps its size, and the page's own rules.
       // The web page's policy admits this rule by its text
-      // (web/inline_page.cmake).
-      << "<style>svg:root { max-width: 100%; height: auto; }</style>\n";
-  svg << "<rect class=\"sea\" x=\"" << CHART.left << "\" y=\"" << CHART.top << "\" width=\"" << CHART.width()
-      << "\" height=\"" << CHART.height() << "\" fill=\"" << chart.palette->sea << "\"/>\n";
-  const Grid grid = DrawGraticule(chart, svg);
-  DrawWaypoints(chart, svg);
-  const std::vector<ChartBox> courses = DrawCourses(chart, svg);
-  std::string contact_words;
-  const std::optional<LabelRequest> contact = DrawContact(chart, svg, &contact_words);
-  DrawUnits(chart, svg);
-  DrawNorthArrowAndScale(chart, svg);
-  DrawLabels(chart, svg, grid, courses, contact, contact_words);
-  DrawLegend(chart, svg);
+      // (web/inline_page.cmake reads it from map_style.hpp).
+      << "<style>" << MAP_STYLE << "</style>\n";
+  svg << drawn.text << legend.text;
   svg << "</svg>\n";
   return std::move(svg.text);
 }

@@ -3,191 +3,512 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <utility>
 
+#include "chart/course_arrows.hpp"
+#include "chart/force_labels.hpp"
 #include "chart/graticule.hpp"
+#include "chart/ship_spacing.hpp"
 #include "chart/svg_text.hpp"
-#include "preview/ship_words.hpp"
-#include "text/utf8_text.hpp"
 
 namespace {
 
-constexpr double FRAME_MARGIN = 90;           // pixels between what is framed and the chart's edge
-constexpr double MINIMUM_SPAN_MILES = 4;      // what one ship alone is framed in
-constexpr double COLUMN_SPACING_MILES = 0.6;  // 0.01 degrees of latitude: a players' column
-constexpr double SMALLEST_SHIP = 5;           // pixels long
-constexpr double LARGEST_SHIP = 22;
+constexpr double FRAME_MARGIN = 80;                    // pixels between what is framed and the chart's edge
+constexpr double MINIMUM_SPAN_MILES = 4;               // what one ship alone is framed in
+constexpr double LONGEST_HULL = 22;                    // pixels, a battleship's where there is room
+constexpr double CROWDED_HULL = 9;                     // a formation whose hulls must be shorter is magnified
+constexpr double SHORTEST_HULL = 2.5;                  // drawn even where no length keeps hulls apart
+constexpr double HULL_GAP = 1.5;                       // pixels kept clear between two hulls' boxes
+constexpr double INSET_HULL = 20;                      // what an inset magnifies a formation's hulls to
+constexpr double MOST_MAGNIFIED = 60;                  // times the chart's scale
+constexpr double FORMATION_REACH = 18;                 // pixels: forces whose ships stand nearer form one formation
+constexpr double CROWDED_SPACING = 10;                 // pixels: ships nearer than this are magnified
+constexpr double INSET_SPACING = 16;                   // what an inset spreads them to, at least
+constexpr double LEAST_MAGNIFIED = 1.5;                // an inset that magnifies less is no help
 constexpr double GRID_GAP = 110;                       // pixels, at least, between graticule lines
 constexpr int COURSE_MINUTES[] = {30, 20, 15, 10, 5};  // a course arrow is the run in one of these
-constexpr double LONGEST_COURSE = 200;                 // pixels, for the fastest squadron where the time allows
-constexpr size_t LONGEST_NAME = 28;                    // characters of a squadron's name in its label
+constexpr double COURSE_WITHOUT_SPEED = 56;            // pixels, where the orders give no speed
+constexpr double INSET_PAD = 34;                       // pixels round an inset's ships, for their labels
+constexpr double INSET_TITLE = 26;                     // its letter, above
+constexpr double INSET_FOOT = 34;                      // its scale bar, below
+constexpr double INSET_WIDEST = 420;
+constexpr double INSET_HIGHEST = 440;
+constexpr double INSET_NARROWEST = 160;  // room for its letter and scale bar
+constexpr double INSET_LOWEST = 120;
+constexpr double STRIP = 300;  // the chart's right side, where no corner holds the insets
+constexpr double EDGE = 8;     // pixels between an inset and the chart's edge
 
 // Blue for the allies and red for the axis, by the side's alignment; a
-// side that does not say is the players' colour when it is theirs.
-Tone ToneOf(const std::map<int32_t, std::string_view>& alignments, int32_t side, int32_t players_side) {
-  const auto found = alignments.find(side);
-  if (found != alignments.end() && found->second == "AXIS") return Tone::Axis;
-  if (found != alignments.end() && found->second == "ALLIES") return Tone::Allies;
-  return side == players_side ? Tone::Allies : Tone::Axis;
+// side that does not say is the allies' colour when it is the players'.
+std::string_view ToneColour(const MapPalette& palette, std::string_view alignment, bool players_side) {
+  if (alignment == "AXIS") return palette.axis;
+  if (alignment == "ALLIES") return palette.allies;
+  return players_side ? palette.allies : palette.axis;
 }
 
-// "Group7" is what the generator names a squadron that has no name.
-bool PlaceholderName(std::string_view name) {
-  if (name.substr(0, 5) != "Group") return name.empty();
-  return std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool Finite(Position where) { return std::isfinite(where.longitude) && std::isfinite(where.latitude); }
 
-std::string LowerCase(std::string_view text) {
-  std::string lower;
-  for (char c : text) lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
-
-// What a host calls a squadron: a player's by his flagship, another by its
-// own name or else its nationality and kind; then how many ships and how
-// fast it goes.
-std::string GroupLabel(const Chart& chart, const DrawnGroup& drawn) {
-  const DrawnUnit& lead = chart.units[drawn.lead];
-  const ScenarioGroup& group = *drawn.group;
-  std::string label;
-  if (lead.player && !lead.unit->name.empty()) {
-    label = lead.unit->name;
-  } else if (!PlaceholderName(group.name)) {
-    label = group.name;
-  } else {
-    label = NationalityWord(group.nationality);
-    const std::string kind = LowerCase(group.unit_type);
-    if (!kind.empty()) label += (label.empty() ? "" : " ") + kind;
-    label += label.empty() ? "Squadron" : " squadron";
-  }
-  label = Shortened(label, LONGEST_NAME);
-  const size_t ships = drawn.members.size();
-  if (ships > 1) label += ", " + std::to_string(ships) + " ships";
-  if (group.speed) label += ", " + std::to_string(*group.speed) + " kn";
-  return label;
-}
-
-// Lookups by number, so that a file of many thousand ships is charted in
-// time that grows with its size, not with its square.
-void ChooseUnitsAndGroups(Chart* chart) {
+// The forces the chart shows, as the briefing words them, and their ships
+// in the file's order.
+void ChooseForcesAndShips(Chart* chart) {
   const ScenarioModel& model = chart->model;
-  const int32_t players_side = chart->roles.players_side;
-  std::map<int32_t, std::string_view> alignments;
-  for (const ScenarioSide& side : model.sides) alignments.emplace(side.number, side.alignment);
-  std::map<int32_t, size_t> group_index;
-  for (size_t i = 0; i < model.groups.size(); ++i) group_index.emplace(model.groups[i].number, i);
-  std::set<std::pair<int32_t, int32_t>> human_divisions;
-  for (const ScenarioDivision& division : model.divisions) {
-    if (division.commander == "HUMAN") human_divisions.insert({division.group, division.division});
+  std::vector<const ForceFacts*> facts_of(chart->forces.size(), nullptr);
+  std::map<int32_t, const SideFacts*> sides;
+  for (const SideFacts& side : chart->facts.sides) {
+    sides.emplace(side.number, &side);
+    for (const ForceFacts& force : side.forces) facts_of[force.force] = &force;
   }
-
-  const std::vector<int32_t> sides = SidesOfUnits(model);
-  std::vector<std::vector<size_t>> members(model.groups.size());
+  constexpr uint32_t NONE = UINT32_MAX;
+  std::vector<uint32_t> shown_of_unit(model.units.size(), NONE);
+  for (size_t i = 0; i < chart->forces.size(); ++i) {
+    const Force& force = chart->forces[i];
+    if (!facts_of[i]) continue;  // a force the view does not show
+    ChartForce shown;
+    shown.force = i;
+    shown.facts = facts_of[i];
+    shown.lead = force.units.front();
+    shown.players = force.kind == ForceKind::PlayerSquadron;
+    shown.number = force.number;
+    const auto side = sides.find(force.side);
+    const std::string_view alignment = side != sides.end() ? std::string_view(side->second->alignment) : "";
+    shown.colour = shown.players ? SquadronColour(shown.number, *chart->palette)
+                                 : ToneColour(*chart->palette, alignment, force.side == chart->roles.players_side);
+    NameForce(&shown);
+    for (const size_t unit : force.units) shown_of_unit[unit] = static_cast<uint32_t>(chart->shown.size());
+    chart->shown.push_back(std::move(shown));
+  }
   for (size_t i = 0; i < model.units.size(); ++i) {
+    if (shown_of_unit[i] == NONE) continue;
     const ScenarioUnit& unit = model.units[i];
-    if (chart->options.players_view && sides[i] != players_side) continue;
     // A ship the file gives no place for cannot be charted; the legend
     // counts it.
-    if (!std::isfinite(unit.location.longitude) || !std::isfinite(unit.location.latitude)) {
+    if (!Finite(unit.location)) {
       ++chart->uncharted;
       continue;
     }
-    const auto group = group_index.find(unit.group);
-    // A ship is the players' when it is under human control or serves in a
-    // squadron or division a human commands: a player leads his whole
-    // column.
-    const bool player = unit.human || human_divisions.count({unit.group, unit.division}) > 0 ||
-                        (group != group_index.end() && model.groups[group->second].commander == "HUMAN");
-    if (group != group_index.end()) members[group->second].push_back(chart->units.size());
-    chart->units.push_back({&unit, {}, ToneOf(alignments, sides[i], players_side), player});
-  }
-  for (size_t g = 0; g < model.groups.size(); ++g) {
-    if (members[g].empty()) continue;
-    DrawnGroup drawn;
-    drawn.group = &model.groups[g];
-    drawn.members = std::move(members[g]);
-    // The lead is the first ship a human commands, else the first written,
-    // which is the flagship in the game's files.
-    drawn.lead = drawn.members.front();
-    for (size_t i : drawn.members) {
-      if (chart->units[i].unit->human) {
-        drawn.lead = i;
-        break;
-      }
+    if (chart->ships.size() == MOST_SHIPS) {
+      ++chart->not_drawn;
+      continue;
     }
-    chart->groups.push_back(std::move(drawn));
+    chart->ships.push_back({i, shown_of_unit[i], HullKindOf(unit.type_abbreviation), {}});
   }
 }
 
-// The players' view frames the players' side alone and no waypoint: a
-// support group's waypoint is the enemy's position.
-void FrameAndScale(Chart* chart) {
-  std::vector<Position> framed;
-  for (const DrawnUnit& drawn : chart->units) framed.push_back(drawn.unit->location);
-  if (!chart->options.players_view) {
-    for (const DrawnGroup& drawn : chart->groups) {
-      if (Charted(drawn.group->waypoint)) framed.push_back(*drawn.group->waypoint);
+void Sight(Chart* chart) {
+  const ScenarioModel& model = chart->model;
+  const std::optional<size_t> lead = chart->roles.lead;
+  if (!lead || !Finite(model.units[*lead].location)) return;
+  chart->lead = lead;
+  if (chart->facts.contact && chart->roles.nearest_enemy) {
+    Sighting contact;
+    contact.range_nm = chart->facts.contact->range_nm;
+    contact.bearing = chart->facts.contact->bearing;
+    if (!chart->options.players_view) contact.to = chart->roles.nearest_enemy;
+    chart->contact = contact;
+  }
+  for (const ChartForce& shown : chart->shown) {
+    if (shown.facts->kind != ForceKind::SupportGroup) continue;
+    const RangeAndBearing station =
+        RangeAndBearingBetween(model.units[*lead].location, model.units[shown.lead].location);
+    if (!(station.nautical_miles >= 0)) break;
+    chart->support = Sighting{shown.lead, station.nautical_miles, station.bearing};
+    break;
+  }
+}
+
+// The waypoints the full chart shows: one per squadron, from its first
+// force on the chart.
+std::vector<std::pair<uint32_t, Position>> Waypoints(const Chart& chart) {
+  std::vector<std::pair<uint32_t, Position>> waypoints;
+  if (chart.options.players_view) return waypoints;
+  std::vector<bool> seen(chart.model.groups.size(), false);
+  for (uint32_t i = 0; i < chart.shown.size(); ++i) {
+    const Force& force = chart.forces[chart.shown[i].force];
+    if (!force.squadron || seen[*force.squadron]) continue;
+    seen[*force.squadron] = true;
+    const std::optional<Position>& waypoint = chart.model.groups[*force.squadron].waypoint;
+    if (Charted(waypoint)) waypoints.push_back({i, *waypoint});
+  }
+  return waypoints;
+}
+
+std::vector<SpacedShip> Spaced(const Chart& chart, const std::vector<uint32_t>& ships,
+                               const std::vector<ChartPoint>& at) {
+  std::vector<SpacedShip> spaced;
+  spaced.reserve(ships.size());
+  for (size_t i = 0; i < ships.size(); ++i) {
+    const ChartShip& ship = chart.ships[ships[i]];
+    HalfExtent extent = HullHalfExtent(ship.kind, chart.model.units[ship.unit].orientation);
+    extent.x *= HullProportion(ship.kind);
+    extent.y *= HullProportion(ship.kind);
+    spaced.push_back({at[i], extent});
+  }
+  return spaced;
+}
+
+ViewShip Viewed(const Chart& chart, uint32_t ship, ChartPoint at, double hull) {
+  return {ship, at, std::max(hull, SHORTEST_HULL) * HullProportion(chart.ships[ship].kind)};
+}
+
+// The view's scale: the ships framed fill the box within its pads, no
+// tighter than the minimum span.
+ChartProjection FrameShips(const Chart& chart, const std::vector<uint32_t>& framed, const ChartBox& inner,
+                           double minimum_span_miles, const std::vector<Position>& also = {}) {
+  std::vector<Position> positions;
+  positions.reserve(framed.size() + also.size());
+  for (const uint32_t ship : framed) positions.push_back(chart.model.units[chart.ships[ship].unit].location);
+  positions.insert(positions.end(), also.begin(), also.end());
+  return FrameChart(positions, inner, minimum_span_miles);
+}
+
+// The ships of the chart inside the box at the projection's scale, their
+// hulls as long as keeps them apart.
+void FillView(const Chart& chart, ChartView* view) {
+  std::vector<uint32_t> inside;
+  std::vector<ChartPoint> at;
+  for (uint32_t i = 0; i < chart.ships.size(); ++i) {
+    const ChartPoint point = view->projection.At(chart.model.units[chart.ships[i].unit].location);
+    if (!view->box.Holds(point)) continue;
+    inside.push_back(i);
+    at.push_back(point);
+  }
+  const double hull = FittingHullLength(Spaced(chart, inside, at), LONGEST_HULL, HULL_GAP).hull;
+  for (size_t i = 0; i < inside.size(); ++i) view->ships.push_back(Viewed(chart, inside[i], at[i], hull));
+  view->scale_miles = ScaleBarMiles(view->projection.pixels_per_mile, std::min(160.0, view->box.width() / 2));
+}
+
+// The part of an inset or small chart its ships are framed in: room round
+// them for their labels, its letter above, its scale bar below, and its
+// north arrow at the right where it has one.
+ChartBox InnerOf(const ChartBox& box, bool north_arrow) {
+  constexpr double NORTH_ARROW_ROOM = 64;
+  return {box.left + INSET_PAD, box.top + INSET_TITLE + INSET_PAD / 2,
+          box.right - (north_arrow ? NORTH_ARROW_ROOM : INSET_PAD), box.bottom - INSET_FOOT - INSET_PAD / 2};
+}
+
+// How much an inset must magnify the formation for its hulls to come out
+// INSET_HULL long and its ships INSET_SPACING apart.
+double Magnification(const Formation& formation) {
+  const double by_hull = INSET_HULL / std::max(formation.hull, 1e-9);
+  const double by_spacing = INSET_SPACING / std::max(formation.nearest, 1e-9);
+  return std::min(MOST_MAGNIFIED, std::max(by_hull, by_spacing));
+}
+
+struct InsetSize {
+  double width = 0;
+  double height = 0;
+};
+
+// How large an inset must be to show the formation's hulls INSET_HULL long,
+// within the largest it may be.
+InsetSize SizeInset(const Formation& formation, double widest, double highest) {
+  const double magnified = Magnification(formation);
+  const double across = formation.box.width() * magnified + INSET_HULL;
+  const double down = formation.box.height() * magnified + INSET_HULL;
+  return {std::clamp(across + 2 * INSET_PAD, INSET_NARROWEST, widest),
+          std::clamp(down + INSET_PAD + INSET_TITLE + INSET_FOOT, INSET_LOWEST, highest)};
+}
+
+ChartView InsetView(const Chart& chart, const Formation& formation, const ChartBox& box) {
+  ChartView view;
+  view.box = box;
+  const ChartBox inner = InnerOf(box, false);
+  // Framed so that the hulls come out INSET_HULL long or, where the
+  // inset's size does not allow it, as long as it does.
+  view.projection = FrameShips(chart, formation.ships, inner, 0.05);
+  const double wanted = chart.view.projection.pixels_per_mile * Magnification(formation);
+  if (view.projection.pixels_per_mile > wanted) {
+    const ChartPoint centre = view.projection.centre_point;
+    view.projection.pixels_per_mile = wanted;
+    view.projection.centre_point = centre;
+  }
+  FillView(chart, &view);
+  view.labels = ViewLabels::Full;
+  view.north_arrow = false;
+  view.titled = true;
+  view.bearings_out = false;  // the chart draws them
+  PlanCourses(chart, &view, box.Grown(-6), chart.course_minutes, 36);
+  return view;
+}
+
+struct Layout {
+  ChartBox area;                  // the chart's own part of the picture
+  std::optional<ChartBox> strip;  // where the insets stand, when no corner holds them
+};
+
+// Lays out the chart in the area; false when a crowded formation's inset
+// finds no free corner.
+bool LayOut(Chart* chart, const Layout& layout) {
+  const ScenarioModel& model = chart->model;
+  chart->formations.clear();
+  chart->insets.clear();
+  ChartView& view = chart->view;
+  view = ChartView{};
+  view.box = layout.area;
+  view.graticule = true;
+  std::vector<uint32_t> all(chart->ships.size());
+  for (uint32_t i = 0; i < all.size(); ++i) all[i] = i;
+  std::vector<Position> waypoints;
+  for (const auto& [force, where] : Waypoints(*chart)) waypoints.push_back(where);
+  const ChartBox inner{layout.area.left + FRAME_MARGIN, layout.area.top + FRAME_MARGIN,
+                       layout.area.right - FRAME_MARGIN, layout.area.bottom - FRAME_MARGIN};
+  view.projection = FrameShips(*chart, all, inner, MINIMUM_SPAN_MILES, waypoints);
+  std::vector<ChartPoint> points;
+  points.reserve(chart->ships.size());
+  for (ChartShip& ship : chart->ships) {
+    ship.at = view.projection.At(model.units[ship.unit].location);
+    points.push_back(ship.at);
+  }
+
+  // Each force's hulls as long as keeps them clear of every other ship's;
+  // the ships that stand too close for that to be enough are crowded.
+  const std::vector<Spacing> spacing = SpacingOfEach(Spaced(*chart, all, points), LONGEST_HULL, HULL_GAP);
+  chart->hull.assign(chart->shown.size(), LONGEST_HULL);
+  for (uint32_t i = 0; i < chart->ships.size(); ++i) {
+    double& hull = chart->hull[chart->ships[i].force];
+    hull = std::min(hull, spacing[i].hull);
+  }
+  for (uint32_t i = 0; i < chart->ships.size(); ++i) {
+    view.ships.push_back(Viewed(*chart, i, chart->ships[i].at, chart->hull[chart->ships[i].force]));
+  }
+  std::vector<uint32_t> crowded_ships;
+  std::vector<ChartPoint> crowded_points;
+  std::vector<uint32_t> crews;
+  for (uint32_t i = 0; i < chart->ships.size(); ++i) {
+    if (spacing[i].hull >= CROWDED_HULL && spacing[i].nearest >= CROWDED_SPACING) continue;
+    crowded_ships.push_back(i);
+    crowded_points.push_back(points[i]);
+    crews.push_back(chart->ships[i].force);
+  }
+  size_t formations = 0;
+  const std::vector<uint32_t> formation_of = Formations(crowded_points, crews, FORMATION_REACH, &formations);
+  chart->formations.resize(formations);
+  // Crowded ships of one force share one formation.
+  std::vector<uint32_t> formation_of_force(chart->shown.size(), UINT32_MAX);
+  for (size_t k = 0; k < crowded_ships.size(); ++k) {
+    const uint32_t i = crowded_ships[k];
+    const ChartShip& ship = chart->ships[i];
+    Formation& formation = chart->formations[formation_of[k]];
+    if (formation.ships.empty()) {
+      formation.box = {ship.at.x, ship.at.y, ship.at.x, ship.at.y};
+      formation.hull = LONGEST_HULL;
+      formation.nearest = INFINITY;
+    }
+    formation.ships.push_back(i);
+    formation.box = {std::min(formation.box.left, ship.at.x), std::min(formation.box.top, ship.at.y),
+                     std::max(formation.box.right, ship.at.x), std::max(formation.box.bottom, ship.at.y)};
+    formation.hull = std::min(formation.hull, spacing[i].hull);
+    formation.nearest = std::min(formation.nearest, spacing[i].nearest);
+    if (formation_of_force[ship.force] != formation_of[k]) {
+      formation_of_force[ship.force] = formation_of[k];
+      formation.forces.push_back(ship.force);
     }
   }
-  const ChartBox inner{CHART.left + FRAME_MARGIN, CHART.top + FRAME_MARGIN, CHART.right - FRAME_MARGIN,
-                       CHART.bottom - FRAME_MARGIN};
-  chart->projection = FrameChart(framed, inner, MINIMUM_SPAN_MILES);
-  for (DrawnUnit& drawn : chart->units) drawn.at = chart->projection.At(drawn.unit->location);
 
-  const double pixels_per_mile = chart->projection.pixels_per_mile;
-  // Ships of a players' column stand 0.01 degrees apart: a hull a little
-  // shorter than that keeps them apart, within what stays visible.
-  chart->ship_length = std::clamp(0.9 * COLUMN_SPACING_MILES * pixels_per_mile, SMALLEST_SHIP, LARGEST_SHIP);
+  const double pixels_per_mile = view.projection.pixels_per_mile;
   chart->latitude_step = GraticuleStepMinutes(pixels_per_mile, GRID_GAP);
   chart->longitude_step =
-      GraticuleStepMinutes(pixels_per_mile * chart->projection.miles_per_degree_longitude / 60, GRID_GAP);
-  constexpr double SCALES_MILES[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
-  chart->scale_miles = SCALES_MILES[0];
-  for (double miles : SCALES_MILES) {
-    if (miles * pixels_per_mile <= 200) chart->scale_miles = miles;
-  }
+      GraticuleStepMinutes(pixels_per_mile * view.projection.miles_per_degree_longitude / 60, GRID_GAP);
+  view.scale_miles = ScaleBarMiles(pixels_per_mile, 200);
   // On a small chart half an hour's run would cross it: show a shorter run.
   int fastest = 0;
-  for (const DrawnGroup& drawn : chart->groups) fastest = std::max(fastest, drawn.group->speed.value_or(0));
-  for (int minutes : COURSE_MINUTES) {
+  for (const ChartForce& shown : chart->shown) fastest = std::max(fastest, shown.facts->speed.value_or(0));
+  for (const int minutes : COURSE_MINUTES) {
     chart->course_minutes = minutes;
     if (fastest * (minutes / 60.0) * pixels_per_mile <= LONGEST_COURSE) break;
   }
+  PlanCourses(*chart, &view, layout.area.Grown(-12), chart->course_minutes, COURSE_WITHOUT_SPEED);
+
+  // The crowded formations, in the file's order, each magnified in an inset
+  // that covers nothing else the chart shows.
+  std::vector<size_t> crowded;
+  for (size_t i = 0; i < chart->formations.size() && crowded.size() < MOST_INSETS; ++i) {
+    const Formation& formation = chart->formations[i];
+    if (formation.ships.size() > 1 && formation.ships.size() <= MOST_INSET_SHIPS) crowded.push_back(i);
+  }
+  if (crowded.empty()) return true;
+
+  std::vector<ChartBox> taken = FurnitureBoxes(view);
+  for (const ViewShip& ship : view.ships) taken.push_back(HullBoxOf(*chart, ship).Grown(24));
+  for (const CourseArrow& arrow : view.courses)
+    BoxesAlong(arrow.from, PointAlong(arrow.from, arrow.bearing, arrow.length), 6, &taken);
+  if (chart->lead) {
+    const ChartPoint lead = view.projection.At(model.units[*chart->lead].location);
+    for (const std::optional<Sighting>& sighting : {chart->contact, chart->support}) {
+      if (sighting && sighting->to)
+        BoxesAlong(lead, view.projection.At(model.units[*sighting->to].location), 8, &taken);
+    }
+  }
+  for (const auto& [force, where] : Waypoints(*chart)) {
+    BoxesAlong(view.projection.At(model.units[chart->shown[force].lead].location), view.projection.At(where), 6,
+               &taken);
+  }
+  for (const size_t i : crowded) taken.push_back(chart->formations[i].box.Grown(12));
+  const auto free = [&](const ChartBox& box) {
+    if (!layout.area.Grown(-EDGE + 0.01).Contains(box)) return false;
+    return std::none_of(taken.begin(), taken.end(), [&](const ChartBox& other) { return other.Overlaps(box); });
+  };
+
+  const double stacked_height =
+      layout.strip ? (layout.strip->height() - EDGE * (crowded.size() + 1)) / crowded.size() : INSET_HIGHEST;
+  double top = layout.strip ? layout.strip->top + EDGE : 0;
+  for (const size_t i : crowded) {
+    Formation& formation = chart->formations[i];
+    const InsetSize size =
+        layout.strip ? SizeInset(formation, layout.strip->width() - 2 * EDGE, std::min(INSET_HIGHEST, stacked_height))
+                     : SizeInset(formation, INSET_WIDEST, INSET_HIGHEST);
+    std::optional<ChartBox> box;
+    if (layout.strip) {
+      const double left = layout.strip->left + EDGE + (layout.strip->width() - 2 * EDGE - size.width) / 2;
+      box = ChartBox{left, top, left + size.width, top + size.height};
+      top += size.height + EDGE;
+    } else {
+      // The free place nearest to the formation, along the chart's edges.
+      const ChartBox& area = layout.area;
+      const double xs[] = {area.left + EDGE, area.right - EDGE - size.width, (area.left + area.right - size.width) / 2};
+      const double ys[] = {area.top + EDGE, area.bottom - EDGE - size.height,
+                           (area.top + area.bottom - size.height) / 2, area.top + 84, area.bottom - 76 - size.height};
+      std::vector<ChartBox> places;
+      for (const double x : xs) {
+        for (const double y : ys) places.push_back({x, y, x + size.width, y + size.height});
+      }
+      const ChartPoint middle{(formation.box.left + formation.box.right) / 2,
+                              (formation.box.top + formation.box.bottom) / 2};
+      const auto distance = [&](const ChartBox& place) {
+        return std::hypot((place.left + place.right) / 2 - middle.x, (place.top + place.bottom) / 2 - middle.y);
+      };
+      std::stable_sort(places.begin(), places.end(),
+                       [&](const ChartBox& a, const ChartBox& b) { return distance(a) < distance(b); });
+      for (const ChartBox& place : places) {
+        if (free(place)) {
+          box = place;
+          break;
+        }
+      }
+      if (!box) return false;
+    }
+    ChartView inset = InsetView(*chart, formation, *box);
+    if (inset.projection.pixels_per_mile < LEAST_MAGNIFIED * view.projection.pixels_per_mile) continue;
+    taken.push_back(box->Grown(EDGE));
+    formation.inset = chart->insets.size();
+    chart->insets.push_back(
+        {static_cast<uint32_t>(i), static_cast<char>('A' + chart->insets.size()), std::move(inset)});
+  }
+  return true;
 }
 
-void JudgeTheLight(Chart* chart) {
-  const ScenarioHeader& header = chart->model.scenario;
-  Position where = chart->projection.PositionAt(chart->projection.centre_point);
-  if (header.origin) {
-    where = *header.origin;
-  } else if (chart->roles.lead) {
-    where = chart->model.units[*chart->roles.lead].location;
+// Rings round the players' lead at a round step, out to the farthest ship
+// charted.
+void PlanRings(Chart* chart) {
+  if (!chart->lead) return;
+  const ScenarioModel& model = chart->model;
+  const Position lead = model.units[*chart->lead].location;
+  double farthest = 0;
+  for (const ChartShip& ship : chart->ships) {
+    const double miles = RangeAndBearingBetween(lead, model.units[ship.unit].location).nautical_miles;
+    if (miles >= 0) farthest = std::max(farthest, miles);
   }
-  if (header.date && header.time) chart->sky = SkyAt(*header.date, *header.time, where);
-  chart->palette = &PaletteFor(chart->sky ? chart->sky->light : Daylight::Day);
+  constexpr double STEPS_MILES[] = {0.5, 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
+  constexpr double CLOSEST_RING = 40;  // pixels
+  const double pixels_per_mile = chart->view.projection.pixels_per_mile;
+  for (const double step : STEPS_MILES) {
+    if (step * 5 < farthest || step * pixels_per_mile < CLOSEST_RING) continue;
+    chart->ring_miles = step;
+    chart->rings = std::max(1, static_cast<int>(std::ceil(farthest / step)));
+    return;
+  }
 }
 
 }  // namespace
 
-bool Charted(const std::optional<Position>& where) {
-  return where && std::isfinite(where->longitude) && std::isfinite(where->latitude);
+Chart::Chart(const ScenarioModel& scenario, const MapOptions& map_options)
+    : model(scenario),
+      options(map_options),
+      roles(RolesOf(scenario)),
+      forces(ForcesOf(scenario, roles.players_side)),
+      facts(FactsOf(scenario, {map_options.file_name, std::nullopt, map_options.players_view}, roles, forces)),
+      palette(&PaletteFor(facts.sky ? facts.sky->light : Daylight::Day)) {}
+
+bool Charted(const std::optional<Position>& where) { return where && Finite(*where); }
+
+double ScaleBarMiles(double pixels_per_mile, double most_pixels) {
+  constexpr double SCALES_MILES[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5,  1,    2,    5,    10,
+                                     20,   50,   100,  200, 500, 1000, 2000, 5000, 10000};
+  double miles = SCALES_MILES[0];
+  for (const double scale : SCALES_MILES) {
+    if (scale * pixels_per_mile <= most_pixels) miles = scale;
+  }
+  return miles;
 }
 
-std::string_view ToneColour(const Chart& chart, Tone tone) {
-  return tone == Tone::Allies ? chart.palette->allies : chart.palette->axis;
+void BoxesAlong(ChartPoint from, ChartPoint to, double half, std::vector<ChartBox>* boxes) {
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / (2 * half))));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const ChartPoint p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    boxes->push_back({p.x - half, p.y - half, p.x + half, p.y + half});
+  }
+}
+
+// The chart's scale bar stands clear of the meridians' labels along its
+// foot; a smaller view's in its own foot.
+ChartPoint NorthArrowPoint(const ChartView& view) { return {view.box.right - 40, view.box.top + 34}; }
+
+ChartPoint ScaleBarPoint(const ChartView& view) {
+  return view.graticule ? ChartPoint{view.box.left + 24, view.box.bottom - 48}
+                        : ChartPoint{view.box.left + 14, view.box.bottom - 12};
+}
+
+std::vector<ChartBox> FurnitureBoxes(const ChartView& view) {
+  std::vector<ChartBox> boxes;
+  if (view.north_arrow) {
+    const ChartPoint north = NorthArrowPoint(view);
+    boxes.push_back({north.x - 16, north.y - 24, north.x + 16, north.y + 40});
+  }
+  if (view.titled) boxes.push_back({view.box.left, view.box.top, view.box.left + 24, view.box.top + 22});
+  const ChartPoint bar = ScaleBarPoint(view);
+  const double length = view.scale_miles * view.projection.pixels_per_mile;
+  const double words = TextWidth(SvgNumber(view.scale_miles) + " NM", SMALL_FONT);
+  boxes.push_back({bar.x - 8, bar.y - 19, bar.x + length + words / 2 + 4, bar.y + 8});
+  return boxes;
+}
+
+ChartBox HullBoxOf(const Chart& chart, const ViewShip& ship) {
+  const ChartShip& charted = chart.ships[ship.ship];
+  return HullBox(charted.kind, ship.length, chart.model.units[charted.unit].orientation, ship.at);
 }
 
 Chart PlanChart(const ScenarioModel& model, const MapOptions& options) {
   Chart chart(model, options);
-  ChooseUnitsAndGroups(&chart);
-  FrameAndScale(&chart);
-  JudgeTheLight(&chart);
-  for (DrawnGroup& drawn : chart.groups) drawn.label = GroupLabel(chart, drawn);
-  if (options.players_view && chart.roles.lead && chart.roles.nearest_enemy) {
-    const RangeAndBearing contact = RangeAndBearingBetween(model.units[*chart.roles.lead].location,
-                                                           model.units[*chart.roles.nearest_enemy].location);
-    if (contact.nautical_miles >= 0) chart.contact = contact;
+  ChooseForcesAndShips(&chart);
+  Sight(&chart);
+  if (!LayOut(&chart, {CHART, std::nullopt})) {
+    LayOut(&chart, {{CHART.left, CHART.top, CHART.right - STRIP, CHART.bottom},
+                    ChartBox{CHART.right - STRIP, CHART.top, CHART.right, CHART.bottom}});
   }
+  PlanRings(&chart);
   return chart;
+}
+
+ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<uint32_t>& framed,
+                     double minimum_span_miles) {
+  ChartView view;
+  view.box = box;
+  view.projection = FrameShips(chart, framed, InnerOf(box, view.north_arrow), minimum_span_miles);
+  FillView(chart, &view);
+  view.labels = ViewLabels::Tags;
+  view.edge_markers = true;
+  PlanCourses(chart, &view, box.Grown(-6), chart.course_minutes, 36);
+  return view;
+}
+
+ChartView PlayersFormationView(const Chart& chart, const ChartBox& box, std::optional<int> emphasis) {
+  std::vector<uint32_t> framed;
+  for (uint32_t i = 0; i < chart.ships.size(); ++i) {
+    if (chart.shown[chart.ships[i].force].players) framed.push_back(i);
+  }
+  ChartView view = FramedView(chart, box, framed, 1);
+  view.emphasis = emphasis;
+  return view;
 }

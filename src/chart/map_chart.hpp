@@ -1,9 +1,12 @@
-// What a map shows and where, decided before anything is drawn: the ships
-// and squadrons charted, the frame and the scale, the light of the hour,
-// the contact the players' view reports.
+// What a map shows and where, decided before anything is drawn: the forces
+// as the briefing finds and words them, each ship charted and sized so that
+// no hull covers another, the formations too crowded for the chart's scale
+// and the insets that magnify them, the courses, the range and bearing from
+// the players' lead, and the light of the hour.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,62 +15,165 @@
 #include "chart/chart_projection.hpp"
 #include "chart/map.hpp"
 #include "chart/map_palette.hpp"
+#include "chart/unit_glyph.hpp"
+#include "preview/briefing_facts.hpp"
+#include "preview/forces.hpp"
 #include "preview/navigation.hpp"
 #include "preview/roles.hpp"
-#include "preview/sky.hpp"
 
-// The picture, sized for a screen: the chart on the left, the legend on
-// the right.
+// The picture at its own size: the chart on the left, the legend on the
+// right. It scales to its window or frame by its viewBox.
 inline constexpr double MAP_WIDTH = 1200;
 inline constexpr double MAP_HEIGHT = 900;
 inline constexpr ChartBox CHART{0, 0, 900, 900};
 inline constexpr ChartBox PANEL{900, 0, 1200, 900};
 
-// Squadrons labelled, in the file's order: past that they are a crowd no
-// label reads in.
+// Forces labelled, in the file's order (and ships drawn, MOST_SHIPS): past
+// that they are a crowd no label reads in, and the legend says what is left
+// out.
 inline constexpr size_t MOST_LABELS = 150;
+// Insets drawn, and ships in one: a formation of more is no formation.
+inline constexpr size_t MOST_INSETS = 3;
+inline constexpr size_t MOST_INSET_SHIPS = 400;
 
-enum class Tone { Allies, Axis };
+inline constexpr double LABEL_FONT = 14;  // a label's text on the chart
+inline constexpr double SMALL_FONT = 12;  // the grid's, the scale bar's, the rings'
 
-struct DrawnUnit {
-  const ScenarioUnit* unit = nullptr;
+// A force as the chart shows it.
+struct ChartForce {
+  size_t force = 0;                   // into Chart::forces
+  const ForceFacts* facts = nullptr;  // how the briefing words it
+  size_t lead = 0;                    // its first ship, into model.units
+  bool players = false;               // commanded by the players: drawn filled
+  int number = 0;                     // a player squadron's, 1 and up; else 0
+  std::string_view colour;            // its fill, or for the computer's its outline
+  std::string tag;                    // "P3", "Support", "Escort", "Convoy", "Warships"
+  std::string words;                  // in a tooltip: "P3", "support group", ...
+};
+
+struct ChartShip {
+  size_t unit = 0;     // into model.units
+  uint32_t force = 0;  // into Chart::shown
+  HullKind kind = HullKind::Destroyer;
+  ChartPoint at;  // on the chart
+};
+
+// A ship as one view draws it.
+struct ViewShip {
+  uint32_t ship = 0;  // into Chart::ships
   ChartPoint at;
-  Tone tone = Tone::Allies;
-  bool player = false;
+  double length = 0;  // the hull's, pixels, its kind's proportion applied
 };
 
-struct DrawnGroup {
-  const ScenarioGroup* group = nullptr;
-  std::vector<size_t> members;  // into the drawn units, in the file's order
-  size_t lead = 0;              // into the drawn units
-  std::string label;            // still to be escaped
+struct CourseArrow {
+  ChartPoint from;
+  double bearing = 0;
+  double length = 0;
+  std::string_view colour;
+  uint32_t force = 0;  // the force it starts from
 };
 
-// Everything the drawing steps share.
+enum class ViewLabels { Full, Tags, None };
+
+// One picture of the sea: the chart, an inset, a player's small chart.
+struct ChartView {
+  ChartBox box;  // where it is drawn
+  ChartProjection projection;
+  std::vector<ViewShip> ships;
+  std::vector<CourseArrow> courses;
+  size_t courses_left_out = 0;  // forces sailing together past MOST_LABELS arrows
+  ViewLabels labels = ViewLabels::Full;
+  std::optional<int> emphasis;  // a player squadron drawn in its colour, the others muted
+  double scale_miles = 1;       // the scale bar's
+  bool north_arrow = true;
+  bool graticule = false;     // the chart's grid, its labels along the edges
+  bool titled = false;        // an inset's letter in its corner
+  bool bearings_out = true;   // a sighting of a ship outside it as a bearing to its edge
+  bool edge_markers = false;  // forces outside the box, as an arrow at its edge that names them
+};
+
+// Ships the chart's scale draws too close to tell apart, standing near one
+// another: what an inset magnifies.
+struct Formation {
+  std::vector<uint32_t> ships;   // into Chart::ships
+  std::vector<uint32_t> forces;  // into Chart::shown, in order
+  ChartBox box;                  // round its ships on the chart
+  double hull = 0;               // the longest base length that keeps its hulls apart on the chart
+  double nearest = 0;            // pixels between its two nearest ships on the chart
+  std::optional<size_t> inset;   // into Chart::insets
+};
+
+struct Inset {
+  uint32_t formation = 0;
+  char letter = 'A';
+  ChartView view;
+};
+
+// From the players' lead ship to another ship: the contact, the support group.
+struct Sighting {
+  std::optional<size_t> to;  // into model.units; never an enemy ship in the players' view
+  double range_nm = 0;
+  int bearing = 0;
+};
+
 struct Chart {
-  Chart(const ScenarioModel& scenario, const MapOptions& map_options)
-      : model(scenario), options(map_options), roles(RolesOf(scenario)) {}
+  Chart(const ScenarioModel& scenario, const MapOptions& map_options);
+  // Its forces point into its facts, which a move keeps in place and a
+  // copy would not.
+  Chart(const Chart&) = delete;
+  Chart(Chart&&) = default;
 
   const ScenarioModel& model;
-  const MapOptions& options;
+  MapOptions options;
   Roles roles;
-  std::optional<Sky> sky;
+  std::vector<Force> forces;  // as the briefing finds them
+  BriefingFacts facts;        // and words them
   const MapPalette* palette = nullptr;
-  ChartProjection projection;
-  double ship_length = 0;  // pixels
-  std::vector<DrawnUnit> units;
-  std::vector<DrawnGroup> groups;
-  std::optional<RangeAndBearing> contact;  // the players' view of the enemy
-  int latitude_step = 1;                   // graticule, minutes
+
+  std::vector<ChartForce> shown;  // the forces on the chart, in the file's order
+  std::vector<ChartShip> ships;   // the ships drawn, at most MOST_SHIPS
+  size_t not_drawn = 0;           // ships past MOST_SHIPS
+  size_t uncharted = 0;           // ships without a position
+  std::vector<double> hull;  // each force's base length on the chart, pixels, that keeps its hulls clear of all others
+  std::vector<Formation> formations;  // the crowded ones
+  std::vector<Inset> insets;
+  ChartView view;  // the chart itself
+
+  std::optional<size_t> lead;       // the players' lead ship, into model.units, when charted
+  std::optional<Sighting> contact;  // to the nearest enemy ship, as the briefing reports it
+  std::optional<Sighting> support;  // to the support group's first ship
+  double ring_miles = 0;            // range rings round the lead; 0 for none
+  int rings = 0;
+  int latitude_step = 1;  // graticule, minutes
   int longitude_step = 1;
-  double scale_miles = 1;
   int course_minutes = 30;  // the run a course arrow shows
-  size_t uncharted = 0;     // ships without a position
 };
 
+// The whole plan; the model must outlive it, as its facts hold the names.
 Chart PlanChart(const ScenarioModel& model, const MapOptions& options);
-
-std::string_view ToneColour(const Chart& chart, Tone tone);
 
 // A waypoint the chart can place.
 bool Charted(const std::optional<Position>& where);
+
+// A view of the ships framed in the box at a scale that keeps their hulls
+// apart, every ship of the chart that falls inside it drawn too, with a
+// scale bar and a north arrow. The players' formation: every ship of the
+// player squadrons, for a player's small chart with his squadron picked out.
+ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<uint32_t>& framed,
+                     double minimum_span_miles);
+ChartView PlayersFormationView(const Chart& chart, const ChartBox& box, std::optional<int> emphasis);
+
+// The scale bar's length in miles for a scale: 1, 2 or 5 times a power of
+// ten, at most the given pixels long.
+double ScaleBarMiles(double pixels_per_mile, double most_pixels);
+
+// The box a ship's hull covers in a view.
+ChartBox HullBoxOf(const Chart& chart, const ViewShip& ship);
+
+// Boxes of the given half width along a line, for what must keep clear of it.
+void BoxesAlong(ChartPoint from, ChartPoint to, double half, std::vector<ChartBox>* boxes);
+
+// Where a view's north arrow and scale bar stand, and the boxes they cover.
+ChartPoint NorthArrowPoint(const ChartView& view);
+ChartPoint ScaleBarPoint(const ChartView& view);
+std::vector<ChartBox> FurnitureBoxes(const ChartView& view);

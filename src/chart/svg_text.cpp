@@ -77,3 +77,7 @@ std::string SvgNumber(double value) {
   }
   return out;
 }
+
+double TextWidth(std::string_view text, double font_size) {
+  return static_cast<double>(CharacterCount(PrintableText(text))) * font_size * CHARACTER_WIDTH;
+}

@@ -18,3 +18,16 @@ void SvgArrowhead(Svg& svg, ChartPoint tip, double bearing, double size, std::st
   svg << "<path d=\"M" << tip.x << " " << tip.y << "L" << left.x << " " << left.y << "L" << right.x << " " << right.y
       << "Z\" fill=\"" << fill << "\"/>\n";
 }
+
+std::string TextAttributes(double size, std::string_view fill, std::string_view extra) {
+  std::string text = "font-size=\"";
+  text += SvgNumber(size);
+  text += "\" fill=\"";
+  text += fill;
+  text += '"';
+  if (!extra.empty()) {
+    text += ' ';
+    text += extra;
+  }
+  return text;
+}

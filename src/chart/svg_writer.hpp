@@ -25,6 +25,10 @@ struct Svg {
 void SvgLine(Svg& svg, ChartPoint from, ChartPoint to, std::string_view stroke, double width,
              std::string_view dash = "");
 
+// The attributes of a text: font-size="12" fill="#123456" and any more
+// given, which are the program's own.
+std::string TextAttributes(double size, std::string_view fill, std::string_view extra = "");
+
 // A text element; the text is escaped here, whatever its source, while the
 // attributes are the program's own.
 void SvgText(Svg& svg, double x, double y, std::string_view text, std::string_view attributes);

@@ -1,22 +1,145 @@
 #include "chart/unit_glyph.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <span>
 
 #include "chart/svg_text.hpp"
 #include "preview/ship_words.hpp"
 
 namespace {
 
+constexpr double PI = 3.14159265358979323846;
+
 struct Corner {
   double across;  // starboard positive, in lengths
   double along;   // aft positive, in lengths
 };
 
-// Bow, starboard side, stern; the port side mirrors it.
-constexpr Corner HULL[] = {{0, -0.5}, {0.19, -0.16}, {0.19, 0.36}, {0.13, 0.5}};
+// Bow to stern along the starboard side; the port side mirrors it.
+constexpr Corner CAPITAL[] = {{0, -0.5}, {0.09, -0.34}, {0.16, -0.14}, {0.16, 0.36}, {0.12, 0.5}};
+constexpr Corner CRUISER[] = {{0, -0.5}, {0.08, -0.32}, {0.13, -0.12}, {0.13, 0.4}, {0.1, 0.5}};
+constexpr Corner DESTROYER[] = {{0, -0.5}, {0.07, -0.3}, {0.11, -0.1}, {0.11, 0.5}};
+// A merchant's bow is bluff, its hull a box.
+constexpr Corner MERCHANT[] = {{0, -0.5}, {0.08, -0.47}, {0.14, -0.39}, {0.17, -0.26}, {0.17, 0.47}, {0.15, 0.5}};
+
+struct Hull {
+  HullKind kind;
+  std::span<const Corner> side;
+  double proportion;
+  std::string_view words;
+  Corner mark_from;  // a line along or across the deck; none where both ends meet
+  Corner mark_to;
+};
+
+constexpr Hull HULLS[] = {
+    {HullKind::Capital, CAPITAL, 1.0, "battleship", {0, -0.3}, {0, 0.3}},
+    {HullKind::Cruiser, CRUISER, 0.86, "cruiser", {0, -0.14}, {0, 0.2}},
+    {HullKind::Destroyer, DESTROYER, 0.7, "destroyer", {0, 0}, {0, 0}},
+    {HullKind::Merchant, MERCHANT, 0.8, "merchant", {-0.1, 0.3}, {0.1, 0.3}},
+};
+
+constexpr double SMALLEST_MARKED = 11;  // pixels; a mark on a shorter hull is a smudge
+
+const Hull& HullOf(HullKind kind) {
+  for (const Hull& hull : HULLS) {
+    if (hull.kind == kind) return hull;
+  }
+  return HULLS[2];
+}
+
+struct TypeKind {
+  std::string_view type;
+  HullKind kind;
+};
+
+constexpr TypeKind TYPE_KINDS[] = {{"BB", HullKind::Capital}, {"BC", HullKind::Capital},   {"CA", HullKind::Cruiser},
+                                   {"CL", HullKind::Cruiser}, {"DD", HullKind::Destroyer}, {"ME", HullKind::Merchant}};
+
+// The outline's corners all round, starboard then port.
+template <typename Visit>
+void ForEachCorner(const Hull& hull, Visit visit) {
+  const std::span<const Corner> side = hull.side;
+  for (size_t i = 0; i < side.size(); ++i) visit(side[i].across, side[i].along, i == 0);
+  for (size_t i = side.size() - 1; i > 0; --i) visit(-side[i].across, side[i].along, false);
+}
+
+std::string Point(char command, double x, double y) {
+  std::string text(1, command);
+  text += SvgNumber(x);
+  text += ' ';
+  text += SvgNumber(y);
+  return text;
+}
+
+// The heading in whole degrees 0 to 359, as the glyph is turned.
+double DrawnHeading(double heading) {
+  if (!std::isfinite(heading)) return 0;
+  const double degrees = std::fmod(std::round(heading), 360.0);
+  return degrees < 0 ? degrees + 360 : degrees;
+}
 
 }  // namespace
+
+HullKind HullKindOf(std::string_view type_abbreviation) {
+  for (const TypeKind& entry : TYPE_KINDS) {
+    if (entry.type == type_abbreviation) return entry.kind;
+  }
+  return HullKind::Destroyer;
+}
+
+std::string_view HullKindWords(HullKind kind) { return HullOf(kind).words; }
+
+double HullProportion(HullKind kind) { return HullOf(kind).proportion; }
+
+HalfExtent HullHalfExtent(HullKind kind, double heading) {
+  const double radians = DrawnHeading(heading) * PI / 180;
+  const double s = std::sin(radians);
+  const double c = std::cos(radians);
+  HalfExtent extent;
+  ForEachCorner(HullOf(kind), [&](double across, double along, bool) {
+    // Turned clockwise by the heading, y down: along points aft.
+    const double x = across * c - along * s;
+    const double y = across * s + along * c;
+    extent.x = std::max(extent.x, std::fabs(x));
+    extent.y = std::max(extent.y, std::fabs(y));
+  });
+  return extent;
+}
+
+ChartBox HullBox(HullKind kind, double length, double heading, ChartPoint at) {
+  const HalfExtent extent = HullHalfExtent(kind, heading);
+  return {at.x - extent.x * length, at.y - extent.y * length, at.x + extent.x * length, at.y + extent.y * length};
+}
+
+std::string HullOutline(HullKind kind, double length) {
+  std::string path;
+  ForEachCorner(HullOf(kind), [&](double across, double along, bool first) {
+    path += Point(first ? 'M' : 'L', across * length, along * length);
+  });
+  return path + "Z";
+}
+
+std::string HullMark(HullKind kind, double length) {
+  const Hull& hull = HullOf(kind);
+  if (hull.mark_from.across == hull.mark_to.across && hull.mark_from.along == hull.mark_to.along) return {};
+  return Point('M', hull.mark_from.across * length, hull.mark_from.along * length) +
+         Point('L', hull.mark_to.across * length, hull.mark_to.along * length);
+}
+
+void DrawHull(Svg& svg, std::string_view classes, std::string_view tooltip, const HullStyle& style, HullKind kind,
+              double length, double heading, ChartPoint at) {
+  svg << "<g class=\"" << classes << "\" transform=\"translate(" << at.x << " " << at.y << ") rotate("
+      << DrawnHeading(heading) << ")\"><title>" << XmlEscaped(tooltip) << "</title><path d=\""
+      << HullOutline(kind, length) << "\" fill=\"" << style.fill << "\" stroke=\"" << style.stroke
+      << "\" stroke-width=\"" << style.stroke_width << "\"/>";
+  const std::string mark = length >= SMALLEST_MARKED ? HullMark(kind, length) : "";
+  if (!mark.empty()) {
+    svg << "<path d=\"" << mark << "\" fill=\"none\" stroke=\"" << style.stroke << "\" stroke-width=\""
+        << std::max(1.0, style.stroke_width) << "\"/>";
+  }
+  svg << "</g>\n";
+}
 
 std::string HeadingDigits(double orientation) {
   if (!std::isfinite(orientation)) orientation = 0;
@@ -26,7 +149,7 @@ std::string HeadingDigits(double orientation) {
   return std::string(3 - digits.size(), '0') + digits;
 }
 
-std::string UnitTooltip(const ScenarioUnit& unit) {
+std::string UnitTooltip(const ScenarioUnit& unit, std::string_view force) {
   std::string text = unit.name.empty() ? "Unnamed ship" : unit.name;
   const std::string_view class_label = ClassLabel(unit.class_id);
   const std::string kind = KindWord(unit.type_abbreviation);
@@ -34,19 +157,6 @@ std::string UnitTooltip(const ScenarioUnit& unit) {
   if (!class_label.empty()) what = std::string(class_label) + " class";
   if (!kind.empty()) what += (what.empty() ? "" : " ") + kind;
   if (!what.empty()) text += ", " + what;
+  if (!force.empty()) text += ", " + std::string(force);
   return text + ", heading " + HeadingDigits(unit.orientation) + "\xC2\xB0";
-}
-
-std::string ShipOutline(double length) {
-  std::string path;
-  const auto point = [&](char command, double across, double along) {
-    path += command;
-    path += SvgNumber(across * length);
-    path += ' ';
-    path += SvgNumber(along * length);
-  };
-  const size_t corners = std::size(HULL);
-  for (size_t i = 0; i < corners; ++i) point(i == 0 ? 'M' : 'L', HULL[i].across, HULL[i].along);
-  for (size_t i = corners - 1; i > 0; --i) point('L', -HULL[i].across, HULL[i].along);
-  return path + "Z";
 }

@@ -3,14 +3,12 @@
 // and the objectives. Every string from the file is made printable first.
 #include "preview/briefing.hpp"
 
-#include <cmath>
 #include <unordered_map>
 
 #include "preview/briefing_facts.hpp"
-#include "preview/navigation.hpp"
+#include "preview/briefing_words.hpp"
 #include "preview/scenario_words.hpp"
 #include "preview/ship_words.hpp"
-#include "text/number_text.hpp"
 #include "text/utf8_text.hpp"
 
 namespace {
@@ -28,55 +26,9 @@ void Fact(std::string* out, std::string_view label, std::string_view text) {
   *out += '\n';
 }
 
-std::string TwoDigits(int32_t value) {
-  const char digits[] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-  return std::string(digits, 2);
-}
-
-// Reals as the writer formats them: one routine on every platform, and in
-// the browser build no second copy of to_chars's tables.
-std::string OneDecimal(double value) { return FormatFixed(value, 1); }
-
 std::string Capitalised(std::string_view words) {
   std::string text(words);
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
-}
-
-std::string WhenText(const BriefingFacts& facts) {
-  std::string date;
-  if (facts.date) {
-    date = std::to_string(*facts.date % 100) + " " + std::string(MonthName(*facts.date / 100 % 100)) + " " +
-           std::to_string(*facts.date / 10000);
-  }
-  const std::string time = facts.time ? TwoDigits(*facts.time / 100) + ":" + TwoDigits(*facts.time % 100) : "";
-  if (facts.date && facts.time) return date + ", " + time + " local time";
-  if (facts.date) return date + ", time not given";
-  if (facts.time) return std::string("date not given, ") + time + " local time";
-  return "date and time not given";
-}
-
-std::string LightText(const BriefingFacts& facts) {
-  if (facts.sky) {
-    const Sky& sky = *facts.sky;
-    return std::string(DaylightWord(sky.light)) + ", sun at " + std::to_string(std::lround(sky.sun_elevation)) +
-           "°; moon " + std::to_string(sky.moon_illuminated) + "% lit, " + (sky.moon_waxing ? "waxing" : "waning");
-  }
-  if (!facts.date && !facts.time) return "unknown: the file gives no date or time";
-  if (!facts.date) return "unknown: the file gives no date";
-  if (!facts.time) return "unknown: the file gives no time";
-  if (!facts.where) return "unknown: the file gives no origin and no ships";
-  return "unknown: cannot be worked out for this date";
-}
-
-std::string WhereText(const BriefingFacts& facts) {
-  if (!facts.where) return "unknown: the file gives no origin and no ships";
-  const WhereFacts& where = *facts.where;
-  std::string text;
-  if (!where.sea_area.empty()) text = std::string(where.sea_area) + ", ";
-  text += DegreesAndMinutes(where.position);
-  if (where.source == PlaceSource::LeadShip) text += " (the lead ship; the file gives no origin)";
-  if (where.source == PlaceSource::FirstShip) text += " (the first ship; the file gives no origin)";
   return text;
 }
 
@@ -157,21 +109,11 @@ void AppendSide(std::string* out, const SideFacts& side) {
   }
 }
 
-std::string ContactText(const BriefingFacts& facts) {
-  if (!facts.lead) return "no lead ship: no ship is under the players' control";
-  if (!facts.contact) return "none: no enemy ship";
-  const ContactFacts& contact = *facts.contact;
-  std::string text = OneDecimal(contact.range_nm) + " nm, bearing " + HeadingWords(contact.bearing) + ", from " +
-                     PrintableText(*facts.lead);
-  if (contact.to) text += " to " + PrintableText(*contact.to);
-  return text;
-}
-
 void AppendObjectives(std::string* out, const BriefingFacts& facts) {
   if (facts.objectives.empty()) return Fact(out, "Objective", "none");
   std::string_view label = facts.objectives.size() == 1 ? "Objective" : "Objectives";
   for (const ObjectiveFacts& objective : facts.objectives) {
-    Fact(out, label, PrintableText(ObjectiveWords(objective)) + (objective.primary ? " (primary)" : ""));
+    Fact(out, label, ObjectiveLine(objective));
     label = "";
   }
 }
@@ -185,16 +127,16 @@ std::string BriefingText(const ScenarioModel& model, const BriefingOptions& opti
   Fact(&out, "Scenario", name.empty() ? "(no name)" : PrintableText(name));
   if (facts.code) Fact(&out, "Share code", PrintableText(*facts.code));
   if (facts.players_view) Fact(&out, "View", "the players' view: the enemy as a contact report only");
-  Fact(&out, "When", WhenText(facts));
-  Fact(&out, "Light", LightText(facts));
+  Fact(&out, "When", WhenWords(facts));
+  Fact(&out, "Light", LightWords(facts));
   Fact(&out, "Weather", facts.weather.empty() ? "not given" : PrintableText(WeatherWords(facts.weather)));
-  Fact(&out, "Where", WhereText(facts));
+  Fact(&out, "Where", WhereWords(facts));
   for (const SideFacts& side : facts.sides) {
     out += '\n';
     AppendSide(&out, side);
   }
   out += '\n';
-  Fact(&out, "Contact", ContactText(facts));
+  Fact(&out, "Contact", ContactWords(facts));
   AppendObjectives(&out, facts);
   return out;
 }

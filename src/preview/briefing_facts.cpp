@@ -46,10 +46,13 @@ std::string SideName(const ScenarioSide* side, int32_t number) {
   return "Side " + std::to_string(number);
 }
 
-ForceFacts FactsOfForce(const ScenarioModel& model, const Force& force) {
+ForceFacts FactsOfForce(const ScenarioModel& model, const std::vector<Force>& forces, size_t index) {
+  const Force& force = forces[index];
   ForceFacts facts;
+  facts.force = index;
   facts.kind = force.kind;
   facts.group = force.group;
+  facts.number = force.number;
   facts.players = force.kind == ForceKind::PlayerSquadron;
   if (force.squadron) facts.nationality = model.groups[*force.squadron].nationality;
   facts.speed = force.speed;
@@ -93,12 +96,10 @@ std::vector<SideFacts> SidesOf(const ScenarioModel& model, const std::vector<For
     side.players = number == players_side;
     listed.emplace(number, sides.size() - 1);
   }
-  int player_squadrons = 0;
-  for (const Force& force : forces) {
-    const auto side = listed.find(force.side);
+  for (size_t i = 0; i < forces.size(); ++i) {
+    const auto side = listed.find(forces[i].side);
     if (side == listed.end()) continue;
-    ForceFacts& facts = sides[side->second].forces.emplace_back(FactsOfForce(model, force));
-    if (force.kind == ForceKind::PlayerSquadron) facts.number = ++player_squadrons;
+    sides[side->second].forces.push_back(FactsOfForce(model, forces, i));
   }
   return sides;
 }
@@ -153,6 +154,12 @@ std::string ObjectiveWords(const ObjectiveFacts& objective) {
 }
 
 BriefingFacts FactsOf(const ScenarioModel& model, const BriefingOptions& options) {
+  const Roles roles = RolesOf(model);
+  return FactsOf(model, options, roles, ForcesOf(model, roles.players_side));
+}
+
+BriefingFacts FactsOf(const ScenarioModel& model, const BriefingOptions& options, const Roles& roles,
+                      const std::vector<Force>& forces) {
   BriefingFacts facts;
   facts.file_name = options.file_name;
   facts.title = model.scenario.title;
@@ -162,12 +169,10 @@ BriefingFacts FactsOf(const ScenarioModel& model, const BriefingOptions& options
   if (model.scenario.time && IsClockTime(*model.scenario.time)) facts.time = model.scenario.time;
   facts.weather = model.scenario.weather;
 
-  const Roles roles = RolesOf(model);
   facts.where = WhereOf(model, roles, options.players_view);
   if (facts.where) facts.where->sea_area = SeaAreaAt(facts.where->position);
   if (facts.date && facts.time && facts.where) facts.sky = SkyAt(*facts.date, *facts.time, facts.where->position);
 
-  const std::vector<Force> forces = ForcesOf(model, roles.players_side);
   facts.sides = SidesOf(model, forces, roles.players_side, options.players_view);
 
   if (roles.lead) facts.lead = model.units[*roles.lead].name;

@@ -3,6 +3,7 @@
 // as the file gives them; each form makes them safe for its reader.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "preview/briefing.hpp"
 #include "preview/forces.hpp"
+#include "preview/roles.hpp"
 #include "preview/scenario_words.hpp"
 #include "preview/sky.hpp"
 #include "scenario_types.hpp"
@@ -19,10 +21,11 @@ struct ClassFacts {
   std::string class_id;
   std::string label;  // the class id without its type prefix
   std::string type;   // TypeAbrev
-  std::vector<std::string> names;
+  std::vector<std::string_view> names;  // into the model, which outlives the facts
 };
 
 struct ForceFacts {
+  size_t force = 0;  // its place among the forces it was worded from
   ForceKind kind = ForceKind::PlayerSquadron;
   int32_t group = 0;
   int number = 0;             // 1, 2, ... among the player squadrons; 0 for the others
@@ -82,6 +85,10 @@ struct BriefingFacts {
 };
 
 BriefingFacts FactsOf(const ScenarioModel& model, const BriefingOptions& options);
+// The same from the roles and forces of the model, where the caller has
+// them already (the map charts the same forces it words).
+BriefingFacts FactsOf(const ScenarioModel& model, const BriefingOptions& options, const Roles& roles,
+                      const std::vector<Force>& forces);
 
 // Words shared by both forms.
 std::string_view ForceKindWords(ForceKind kind);  // "player squadron", ...

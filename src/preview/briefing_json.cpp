@@ -78,7 +78,7 @@ void WriteClass(JsonWriter* json, const ClassFacts& ship_class) {
   json->Integer(static_cast<int64_t>(ship_class.names.size()));
   json->Key("names");
   json->OpenArray();
-  for (const std::string& name : ship_class.names) json->String(std::string_view(name));
+  for (const std::string_view name : ship_class.names) json->String(name);
   json->CloseArray();
   json->CloseObject();
 }

@@ -140,6 +140,10 @@ std::vector<Force> ForcesOf(const ScenarioModel& model, int32_t players_side) {
     const auto squadron = crew.rank < model.groups.size() ? std::optional<size_t>(crew.rank) : std::nullopt;
     AppendForces(model, crew, squadron, players_side, &forces);
   }
+  int player_squadrons = 0;
+  for (Force& force : forces) {
+    if (force.kind == ForceKind::PlayerSquadron) force.number = ++player_squadrons;
+  }
   return forces;
 }
 

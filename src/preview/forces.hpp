@@ -21,6 +21,7 @@ struct Force {
   std::vector<size_t> units;        // indices into model.units, in file order; never empty
   std::optional<int32_t> speed;     // knots, from the squadron's orders
   int32_t heading = 0;              // the first ship's orientation, whole degrees 0 to 359
+  int number = 0;                   // 1, 2, ... among the player squadrons, in order; 0 for the others
 };
 
 // Every squadron's ships on one side form a force, except that the escort
@@ -30,7 +31,9 @@ struct Force {
 // of merchants is a convoy, and its divisions without a merchant are its
 // escort; another enemy squadron is a warship group, and its escort is the
 // divisions whose first ship stands east of the squadron's first ship.
-// Forces come in the order of their squadrons in the file.
+// Forces come in the order of their squadrons in the file, and the player
+// squadrons are numbered in that order: squadron 3 of the briefing is P3 of
+// the map.
 std::vector<Force> ForcesOf(const ScenarioModel& model, int32_t players_side);
 
 bool OnPlayersSide(ForceKind kind);

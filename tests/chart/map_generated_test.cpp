@@ -1,18 +1,28 @@
-// Maps of whole scenarios as marigen writes them, read back by the reader:
-// every ship charted once with its tooltip, every squadron labelled once,
-// the XML sound, and the players' view free of the enemy.
+// Maps of whole scenarios as marigen writes them, read back by the reader
+// and then read back from the drawing itself: the players' squadrons told
+// apart by colour, no hull on another, no text on another or on a hull, no
+// leader across another's label or ship, nothing outside the picture, every
+// ship's tooltip naming its force, and the contact's figures the
+// briefing's.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "chart/map.hpp"
+#include "chart/map_palette.hpp"
 #include "chart/map_test_support.hpp"
+#include "chart/svg_geometry.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/unit_glyph.hpp"
 #include "driver/generation.hpp"
+#include "preview/briefing.hpp"
+#include "preview/briefing_facts.hpp"
+#include "preview/forces.hpp"
 #include "preview/roles.hpp"
 #include "preview/ship_words.hpp"
 #include "reader/scenario_reader.hpp"
@@ -21,72 +31,288 @@ namespace {
 
 using map_test::Occurrences;
 using map_test::XmlProblems;
+using svg_geometry::Box;
+using svg_geometry::Covered;
+using svg_geometry::Element;
+using svg_geometry::Point;
 
 struct Case {
   const char* name;
-  std::optional<const char*> settings;  // nothing: the defaults
+  const char* settings;
+  int32_t seed;
+  bool players_view;
 };
 
+constexpr char EIGHT_BY_EIGHT[] =
+    "#define N_PLAYERS 8\n#define N_SPP 8\n#define SIZE_WARSHIPS 3\n#define SIZE_ESCORT 3\n#define SIZE_AID 3\n";
+const std::string DISTANCE_1 = std::string(EIGHT_BY_EIGHT) + "#define ENEMY_DIST 1\n";
+const std::string DISTANCE_3 = std::string(EIGHT_BY_EIGHT) + "#define ENEMY_DIST 3\n";
+constexpr char SMALLEST[] = "#define N_PLAYERS 1\n#define N_SPP 1\n#define SIZE_ESCORT 0\n#define SIZE_AID 0\n";
+constexpr char CONVOY[] =
+    "#define N_PLAYERS 3\n#define N_SPP 4\n#define SIZE_CARGO 3\n#define SIZE_WARSHIPS 0\n#define SIZE_ESCORT 3\n"
+    "#define SIZE_AID 2\n";
+constexpr char PACIFIC[] =
+    "#define N_PLAYERS 6\n#define N_SPP 5\n#define REGION 2\n#define SIZE_WARSHIPS 3\n#define SIZE_ESCORT 3\n"
+    "#define ENEMY_DIST 2\n";
+constexpr char NIGHT[] = "#define N_PLAYERS 2\n#define SIZE_CARGO 1\n#define SIZE_WARSHIPS 0\n#define TIME 2\n";
+constexpr char MIXED[] =
+    "#define N_PLAYERS 5\n#define N_SPP 2\n#define SAME_CLASS 0\n#define SIZE_WARSHIPS 2\n#define ENEMY_DIST 3\n"
+    "#define REGION 2\n";
+
+// Seed 4 puts the 8 x 8 scenarios in the Barents Sea near 76°N, where a
+// degree of longitude is a quarter of one of latitude and the players'
+// columns stand closest; seed 55 in the Central Atlantic.
 const Case CASES[] = {
-    {"defaults", std::nullopt},
-    {"smallest", "#define N_PLAYERS 1\n#define N_SPP 1\n#define SIZE_ESCORT 0\n#define SIZE_AID 0\n"},
-    {"largest atlantic",
-     "#define N_PLAYERS 8\n#define N_SPP 8\n#define SIZE_WARSHIPS 3\n#define SIZE_ESCORT 3\n#define SIZE_AID 3\n"
-     "#define ENEMY_DIST 3\n"},
-    {"largest pacific",
-     "#define N_PLAYERS 8\n#define N_SPP 8\n#define SIZE_WARSHIPS 3\n#define SIZE_ESCORT 3\n#define SIZE_AID 3\n"
-     "#define ENEMY_DIST 3\n#define REGION 2\n"},
-    {"pacific convoy by day",
-     "#define N_PLAYERS 3\n#define N_SPP 4\n#define SIZE_CARGO 3\n#define SIZE_WARSHIPS 0\n#define SIZE_ESCORT 2\n"
-     "#define REGION 2\n#define TIME 1\n#define ENEMY_DIST 2\n"},
-    {"atlantic convoy at night, no escort",
-     "#define N_PLAYERS 2\n#define SIZE_CARGO 1\n#define SIZE_WARSHIPS 0\n#define SIZE_ESCORT 0\n#define TIME 2\n"},
-    {"mixed classes, warships far",
-     "#define N_PLAYERS 5\n#define N_SPP 2\n#define SAME_CLASS 0\n#define SIZE_WARSHIPS 2\n#define ENEMY_DIST 3\n"
-     "#define SIZE_AID 0\n#define REGION 2\n"},
+    {"1 x 1", SMALLEST, 11, false},
+    {"8 x 8, distance 1", DISTANCE_1.c_str(), 55, false},
+    {"8 x 8, distance 1, Barents Sea", DISTANCE_1.c_str(), 4, false},
+    {"8 x 8, distance 3", DISTANCE_3.c_str(), 55, false},
+    {"8 x 8, distance 3, Barents Sea", DISTANCE_3.c_str(), 4, false},
+    {"convoy with escort 3", CONVOY, 7, false},
+    {"Pacific", PACIFIC, 19825891, false},
+    {"night", NIGHT, 19825891, false},
+    {"mixed classes", MIXED, 7, false},
+    {"players' view, 8 x 8, distance 3, Barents Sea", DISTANCE_3.c_str(), 4, true},
+    {"players' view, convoy", CONVOY, 7, true},
+    {"players' view, night", NIGHT, 19825891, true},
 };
 
-constexpr int32_t SEEDS[] = {7, 19825891, 2146663353};
-
-TEST(MapOfGeneratedScenarios, EveryShipOnceAndTheXmlSound) {
-  for (const Case& c : CASES) {
-    for (const int32_t seed : SEEDS) {
-      SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
-      const std::optional<std::string_view> settings =
-          c.settings ? std::optional<std::string_view>(*c.settings) : std::nullopt;
-      const Scenario scenario = GenerateScenarioFromText(settings, seed);
-      const ReadResult read = ReadScenario(scenario.bytes);
-      ASSERT_TRUE(read.ok()) << read.error.reason;
-      const ScenarioModel& model = read.model;
-      const std::string svg = MapSvg(model, {scenario.file_name, false});
-      EXPECT_EQ(XmlProblems(svg), "");
-
-      EXPECT_EQ(Occurrences(svg, "<g class=\"unit "), model.units.size());
-      std::map<std::string, size_t> tooltips;
-      for (const ScenarioUnit& unit : model.units) ++tooltips["<title>" + XmlEscaped(UnitTooltip(unit)) + "</title>"];
-      for (const auto& [tooltip, ships] : tooltips) EXPECT_EQ(Occurrences(svg, tooltip), ships) << tooltip;
-      EXPECT_EQ(Occurrences(svg, "<g class=\"label\">"), model.groups.size());
-      EXPECT_NE(svg.find(XmlEscaped(scenario.file_name)), std::string::npos);
-
-      // The players' view: their side only, the enemy a bearing.
-      const std::string players = MapSvg(model, {scenario.file_name, true});
-      EXPECT_EQ(XmlProblems(players), "");
-      const Roles roles = RolesOf(model);
-      const std::vector<int32_t> sides = SidesOfUnits(model);
-      size_t own = 0;
-      for (size_t i = 0; i < model.units.size(); ++i) {
-        const ScenarioUnit& unit = model.units[i];
-        if (sides[i] == roles.players_side) {
-          ++own;
-          continue;
-        }
-        EXPECT_EQ(players.find(XmlEscaped(unit.name)), std::string::npos) << unit.name;
-        EXPECT_EQ(players.find(XmlEscaped(ClassLabel(unit.class_id))), std::string::npos) << unit.class_id;
-      }
-      EXPECT_EQ(Occurrences(players, "<g class=\"unit "), own);
-      EXPECT_EQ(Occurrences(players, "<g class=\"contact\">"), 1u);
-      EXPECT_EQ(players.find("class=\"waypoint\""), std::string::npos);
+// Where an element is drawn: the chart (0), an inset (1 and up), the legend (-1).
+int ViewOf(const std::vector<Element>& elements, const Element& element) {
+  if (!element.In("mg-chart")) return -1;
+  int view = 0;
+  for (size_t g = element.parent; g != SIZE_MAX; g = elements[g].parent) {
+    if (elements[g].Attribute("class") == "view") {
+      // Numbered by order of appearance.
+      int number = 1;
+      for (size_t i = 0; i < g; ++i) number += elements[i].name == "g" && elements[i].Attribute("class") == "view";
+      return number;
     }
+  }
+  return view;
+}
+
+struct Glyph {
+  int view = 0;
+  std::string force;  // "p3", "support", "escort", "convoy", "warships"
+  std::string fill;
+  Box box;
+  Point centre;
+  std::string tooltip;
+};
+
+std::vector<Glyph> Glyphs(const std::vector<Element>& elements) {
+  std::vector<Glyph> glyphs;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const Element& g = elements[i];
+    const std::string classes = g.Attribute("class");
+    if (g.name != "g" || (classes.rfind("unit ", 0) != 0 && classes.rfind("inset-unit ", 0) != 0)) continue;
+    Glyph glyph;
+    glyph.view = ViewOf(elements, g);
+    glyph.force = classes.substr(classes.rfind(' ') + 1);
+    glyph.centre = g.Place({0, 0});
+    // Its title, then its hull.
+    glyph.tooltip = elements[i + 1].text;
+    glyph.fill = elements[i + 2].Attribute("fill");
+    glyph.box = Covered(elements[i + 2]);
+    glyphs.push_back(glyph);
+  }
+  return glyphs;
+}
+
+// The force words a tooltip names, by unit.
+std::vector<std::string> ForceWords(const ScenarioModel& model) {
+  std::vector<std::string> words(model.units.size());
+  for (const Force& force : ForcesOf(model, RolesOf(model).players_side)) {
+    for (const size_t unit : force.units) {
+      words[unit] = force.number > 0 ? SquadronTag(force.number) : std::string(ForceKindWords(force.kind));
+    }
+  }
+  return words;
+}
+
+std::string Figures(const std::string& text, const std::string& after) {
+  const size_t at = text.find(after);
+  if (at == std::string::npos) return "";
+  return text.substr(at + after.size(), text.find_first_of(" ,", at + after.size()) - at - after.size());
+}
+
+TEST(MapOfGeneratedScenarios, TheDrawingReadsBack) {
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.name);
+    const Scenario scenario = GenerateScenarioFromText(std::string_view(c.settings), c.seed);
+    const ReadResult read = ReadScenario(scenario.bytes);
+    ASSERT_TRUE(read.ok()) << read.error.reason;
+    const ScenarioModel& model = read.model;
+    const std::string svg = MapSvg(model, {scenario.file_name, c.players_view});
+    EXPECT_EQ(XmlProblems(svg), "");
+    EXPECT_EQ(svg.find("<script"), std::string::npos);
+    const std::vector<Element> elements = svg_geometry::Parse(svg);
+    ASSERT_EQ(elements.front().name, "svg");
+    EXPECT_EQ(elements.front().Attribute("viewBox"), "0 0 1200 900");
+    EXPECT_EQ(elements.front().Attribute("width"), "");  // no fixed size: it scales to its window or frame
+
+    // Every element inside the picture; no text under 12 px at its own size.
+    const Box picture{0, 0, 1200, 900};
+    for (const Element& e : elements) {
+      const Box box = Covered(e);
+      if (!box.Empty()) {
+        EXPECT_TRUE(box.Inside(picture)) << e.name << " " << e.Attribute("d") << e.text;
+      }
+      if (e.name == "text") {
+        EXPECT_GE(e.Number("font-size"), 12) << e.text;
+      }
+    }
+
+    // The players' squadrons: one colour each, no two alike.
+    const std::vector<Glyph> glyphs = Glyphs(elements);
+    std::map<std::string, std::set<std::string>> fills;
+    for (const Glyph& glyph : glyphs) {
+      if (glyph.view == 0 && glyph.force[0] == 'p') fills[glyph.force].insert(glyph.fill);
+    }
+    std::set<std::string> colours;
+    for (const auto& [squadron, fill] : fills) {
+      EXPECT_EQ(fill.size(), 1u) << squadron;
+      colours.insert(*fill.begin());
+    }
+    EXPECT_EQ(colours.size(), fills.size());
+
+    // No hull on another, in any view.
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      for (size_t j = i + 1; j < glyphs.size(); ++j) {
+        if (glyphs[i].view != glyphs[j].view) continue;
+        EXPECT_FALSE(glyphs[i].box.Overlaps(glyphs[j].box))
+            << glyphs[i].tooltip << " | " << glyphs[j].tooltip << " in view " << glyphs[i].view;
+      }
+    }
+
+    // No text on another, on the chart and its insets or in the legend;
+    // no label on a hull; no leader across another label or another
+    // force's hull.
+    // An inset covers the chart under it, where nothing of the chart may be.
+    std::vector<Box> inset_boxes;
+    for (size_t i = 0; i < elements.size(); ++i) {
+      if (elements[i].name == "g" && elements[i].Attribute("class") == "view")
+        inset_boxes.push_back(Covered(elements[i + 1]));
+    }
+    std::vector<std::pair<int, const Element*>> texts;
+    for (const Element& e : elements) {
+      if (e.name != "text") continue;
+      texts.push_back({ViewOf(elements, e), &e});
+      if (texts.back().first != 0) continue;
+      for (const Box& inset : inset_boxes) EXPECT_FALSE(Covered(e).Overlaps(inset, 0.5)) << e.text << " under an inset";
+    }
+    for (const Glyph& glyph : glyphs) {
+      if (glyph.view != 0) continue;
+      for (const Box& inset : inset_boxes)
+        EXPECT_FALSE(glyph.box.Overlaps(inset)) << glyph.tooltip << " under an inset";
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        if (texts[i].first != texts[j].first) continue;
+        EXPECT_FALSE(Covered(*texts[i].second).Overlaps(Covered(*texts[j].second), 0.5))
+            << texts[i].second->text << " | " << texts[j].second->text;
+      }
+    }
+    struct Label {
+      int view;
+      Box box;
+      std::optional<std::pair<Point, Point>> leader;
+    };
+    std::vector<Label> labels;
+    for (size_t i = 0; i < elements.size(); ++i) {
+      if (elements[i].name != "g" || elements[i].Attribute("class") != "label") continue;
+      Label label{ViewOf(elements, elements[i]), {}, std::nullopt};
+      size_t k = i + 1;
+      if (elements[k].name == "line") {
+        label.leader = {{elements[k].Number("x1"), elements[k].Number("y1")},
+                        {elements[k].Number("x2"), elements[k].Number("y2")}};
+        ++k;
+      }
+      label.box = Covered(elements[k]);
+      labels.push_back(label);
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const Label& label = labels[i];
+      const Glyph* own = nullptr;
+      for (const Glyph& glyph : glyphs) {
+        if (glyph.view != label.view) continue;
+        EXPECT_FALSE(label.box.Overlaps(glyph.box, 0.5)) << "a label on " << glyph.tooltip;
+        if (label.leader &&
+            std::hypot(glyph.centre.x - label.leader->first.x, glyph.centre.y - label.leader->first.y) < 0.02) {
+          own = &glyph;
+        }
+      }
+      if (!label.leader) continue;
+      const auto [from, to] = *label.leader;
+      for (size_t j = 0; j < labels.size(); ++j) {
+        if (j != i && labels[j].view == label.view) {
+          EXPECT_FALSE(svg_geometry::Crosses(from, to, labels[j].box)) << "a leader across a label";
+        }
+      }
+      for (const Glyph& glyph : glyphs) {
+        if (glyph.view != label.view || (own && glyph.force == own->force) || glyph.box.Holds(from)) continue;
+        EXPECT_FALSE(svg_geometry::Crosses(from, to, glyph.box)) << "a leader across " << glyph.tooltip;
+      }
+    }
+
+    // Ships the chart's scale draws nearer than about 10 pixels are drawn
+    // again, magnified, in an inset; every force's label finds a place.
+    for (const Glyph& a : glyphs) {
+      if (a.view != 0) continue;
+      const bool crowded = std::any_of(glyphs.begin(), glyphs.end(), [&](const Glyph& b) {
+        return &a != &b && b.view == 0 && std::hypot(a.centre.x - b.centre.x, a.centre.y - b.centre.y) < 9;
+      });
+      if (!crowded) continue;
+      EXPECT_TRUE(std::any_of(glyphs.begin(), glyphs.end(),
+                              [&](const Glyph& b) { return b.view > 0 && b.tooltip == a.tooltip; }))
+          << a.tooltip << " crowded and not in an inset";
+    }
+    EXPECT_EQ(svg.find("Labels left out"), std::string::npos);
+
+    // Every ship charted once with a tooltip that names its force, and
+    // again where an inset draws it.
+    const std::vector<int32_t> sides = SidesOfUnits(model);
+    const Roles roles = RolesOf(model);
+    const std::vector<std::string> words = ForceWords(model);
+    std::map<std::string, size_t> tooltips;
+    for (size_t i = 0; i < model.units.size(); ++i) {
+      if (c.players_view && sides[i] != roles.players_side) continue;
+      ++tooltips[UnitTooltip(model.units[i], words[i])];
+    }
+    size_t insets = 0;
+    for (const Element& e : elements) insets += e.name == "g" && e.Attribute("class") == "view";
+    std::map<std::string, size_t> on_chart, anywhere;
+    for (const Glyph& glyph : glyphs) {
+      ++anywhere[glyph.tooltip];
+      if (glyph.view == 0) ++on_chart[glyph.tooltip];
+    }
+    for (const auto& [tooltip, ships] : tooltips) {
+      EXPECT_EQ(on_chart[tooltip], ships) << tooltip;
+      EXPECT_LE(anywhere[tooltip], ships * (1 + insets)) << tooltip;
+    }
+    EXPECT_EQ(on_chart.size(), tooltips.size());
+    if (c.players_view) {
+      for (size_t i = 0; i < model.units.size(); ++i) {
+        if (sides[i] == roles.players_side) continue;
+        EXPECT_EQ(svg.find(XmlEscaped(model.units[i].name)), std::string::npos) << model.units[i].name;
+        EXPECT_EQ(svg.find(XmlEscaped(ClassLabel(model.units[i].class_id))), std::string::npos);
+      }
+    }
+
+    // The contact in the briefing's figures, on the chart and in the legend.
+    const std::string briefing = BriefingText(model, {scenario.file_name, std::nullopt, c.players_view});
+    const std::string range = Figures(briefing, "Contact     ");
+    const std::string bearing = Figures(briefing, " nm, bearing ");
+    ASSERT_FALSE(range.empty());
+    size_t on_the_chart = 0, in_the_legend = 0;
+    for (const Element& e : elements) {
+      if (e.name != "text") continue;
+      if (e.text == "Contact " + range + " NM \xC2\xB7 " + bearing) ++on_the_chart;
+      if (e.text.rfind(range + " NM, bearing " + bearing + ",", 0) == 0) ++in_the_legend;
+    }
+    EXPECT_GE(on_the_chart, 1u) << range << " " << bearing;
+    EXPECT_EQ(in_the_legend, 1u) << range << " " << bearing;
   }
 }
 

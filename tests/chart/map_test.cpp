@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "chart/map_palette.hpp"
+#include "chart/map_style.hpp"
 #include "chart/map_test_support.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/unit_glyph.hpp"
+#include "preview/briefing_facts.hpp"
+#include "preview/briefing_words.hpp"
 #include "preview/navigation.hpp"
 #include "preview/roles.hpp"
 
@@ -71,6 +74,12 @@ std::string Map(const ScenarioModel& model, bool players_view = false) {
   return MapSvg(model, {"(co-op) [1][2](TG){A}-1.sdf", players_view});
 }
 
+// The chart alone, without the legend.
+std::string ChartPart(const std::string& svg) {
+  const size_t start = svg.find("<g class=\"mg-chart\">");
+  return svg.substr(start, svg.find("<rect class=\"mg-panel\"") - start);
+}
+
 // The x and y of every glyph's translate(x y), in order.
 std::vector<std::pair<double, double>> GlyphPlaces(const std::string& svg) {
   std::vector<std::pair<double, double>> places;
@@ -87,22 +96,28 @@ TEST(MapSvg, OneGlyphPerUnitWithItsTooltip) {
   const std::string svg = Map(model);
   EXPECT_EQ(XmlProblems(svg), "");
   EXPECT_EQ(Occurrences(svg, "<g class=\"unit "), model.units.size());
-  EXPECT_EQ(Occurrences(svg, "<g class=\"unit player allies\""), 2u);  // the human squadron, both ships
-  EXPECT_EQ(Occurrences(svg, "<g class=\"unit computer allies\""), 1u);
-  EXPECT_EQ(Occurrences(svg, "<g class=\"unit computer axis\""), 2u);
-  for (const ScenarioUnit& unit : model.units) {
-    EXPECT_EQ(Occurrences(svg, "<title>" + XmlEscaped(UnitTooltip(unit)) + "</title>"), 1u) << unit.name;
+  EXPECT_EQ(Occurrences(svg, "<g class=\"unit players p1\""), 2u);  // the human squadron, both ships
+  EXPECT_EQ(Occurrences(svg, "<g class=\"unit computer support\""), 1u);
+  EXPECT_EQ(Occurrences(svg, "<g class=\"unit computer warships\""), 2u);
+  // Each tooltip names the ship, its class and kind, its force and heading.
+  for (const char* tooltip : {"USS Crusher, Fletcher class destroyer, P1, heading 045\xC2\xB0",
+                              "HMS Warspite, QElizabeth class battleship, support group, heading 045\xC2\xB0",
+                              "Admiral Hipper, Hipper class heavy cruiser, warship group, heading 225\xC2\xB0"}) {
+    EXPECT_EQ(Occurrences(svg, "<title>" + XmlEscaped(tooltip) + "</title>"), 1u) << tooltip;
   }
-  EXPECT_NE(svg.find("USS Crusher, Fletcher class destroyer, heading 045\xC2\xB0"), std::string::npos);
-  // Each squadron labelled once, and what it is called by a host.
-  for (const char* label : {">USS Crusher, 2 ships</text>", ">British battleship squadron, 12 kn</text>",
-                            ">Raiders, 2 ships, 20 kn</text>"}) {
-    EXPECT_EQ(Occurrences(svg, label), 1u) << label;
+  // Each force labelled once on the chart, as a host calls it: a player's
+  // squadron by its number, flagship and ships; the others by what they are.
+  const std::string chart = ChartPart(svg);
+  for (const char* label : {">P1</text>", ">USS Crusher \xC2\xB7 2 Fletcher</text>",
+                            ">Support group \xC2\xB7 British \xC2\xB7 1 battleship \xC2\xB7 12 kn</text>",
+                            ">Warship group \xC2\xB7 Raiders \xC2\xB7 2 ships \xC2\xB7 20 kn</text>"}) {
+    EXPECT_EQ(Occurrences(chart, label), 1u) << label;
   }
   EXPECT_EQ(Occurrences(svg, "<g class=\"waypoint\">"), 2u);
-  EXPECT_NE(svg.find(">23 August 1941</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">12:00</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">23 August 1941, 12:00"), std::string::npos);
   EXPECT_NE(svg.find(">clear</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">North Atlantic,</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">destroy"), std::string::npos);
   for (const auto& [x, y] : GlyphPlaces(svg)) {
     EXPECT_TRUE(x > 0 && x < 900 && y > 0 && y < 900) << x << "," << y;
   }
@@ -132,46 +147,57 @@ TEST(MapSvg, TextFromTheFileIsEscaped) {
 }
 
 // The players may see their own side and a bearing to the enemy, nothing
-// more: no enemy ship, name, class, count or position, and a frame that
+// more: no enemy ship, name, class, count or position, and a chart that
 // does not move with the enemy.
 TEST(MapSvg, PlayersViewShowsNoEnemy) {
   const ScenarioModel model = Engagement();
   const std::string svg = Map(model, true);
   EXPECT_EQ(XmlProblems(svg), "");
   EXPECT_EQ(Occurrences(svg, "<g class=\"unit "), 3u);
-  EXPECT_EQ(Occurrences(svg, " axis\""), 0u);
-  for (const char* secret :
-       {"Bismarck", "Hipper", "Raiders", "German", "heavy cruiser", "Axis, computer", "class=\"waypoint\""}) {
+  for (const char* secret : {"Bismarck", "Hipper", "Raiders", "German", "heavy cruiser", "warship",
+                             "class=\"waypoint\"", "to Bismarck", "Admiral"}) {
     EXPECT_EQ(svg.find(secret), std::string::npos) << secret;
   }
   for (const ScenarioUnit& enemy : {model.units[3], model.units[4]}) {
     EXPECT_EQ(svg.find(DegreesAndMinutes(enemy.location)), std::string::npos);
   }
-  const Roles roles = RolesOf(model);
-  ASSERT_TRUE(roles.lead && roles.nearest_enemy);
-  const RangeAndBearing contact =
-      RangeAndBearingBetween(model.units[*roles.lead].location, model.units[*roles.nearest_enemy].location);
-  const std::string words = "Contact bearing " + HeadingDigits(contact.bearing) + "\xC2\xB0, " +
-                            std::to_string(std::lround(contact.nautical_miles)) + " nm";
-  EXPECT_EQ(Occurrences(svg, ">" + words + "</text>"), 1u) << svg;
-  EXPECT_EQ(Occurrences(svg, "<g class=\"contact\">"), 1u);
+  const BriefingFacts facts = FactsOf(model, {"", std::nullopt, true});
+  ASSERT_TRUE(facts.contact);
+  const std::string figures =
+      MilesWords(facts.contact->range_nm) + " NM \xC2\xB7 " + HeadingWords(facts.contact->bearing);
+  EXPECT_EQ(Occurrences(svg, ">Contact " + figures + "</text>"), 1u) << svg;
+  EXPECT_EQ(Occurrences(svg, "<title>Contact " + figures + "</title>"), 1u);
 
   // The enemy elsewhere, at another range on another bearing: the same
-  // chart but for the contact.
+  // chart but for the contact's line and label.
   ScenarioModel moved = model;
   for (size_t i : {3, 4}) moved.units[i].location = {moved.units[i].location.longitude - 1.5, 48.5};
   moved.groups[1].waypoint = moved.units[3].location;  // the support group steers for the enemy
   const auto without_contact = [](std::string text) {
-    const size_t start = text.find("<g class=\"contact\">");
-    text.erase(start, text.find("</g>", start) + 4 - start);
-    const size_t words_at = text.find(">Contact bearing");
-    const size_t label = text.rfind("<g class=\"label\">", words_at);
-    text.erase(label, text.find("</g>", words_at) + 4 - label);
+    text = ChartPart(text);
+    const size_t line = text.find("<g class=\"sighting\"><title>Contact");
+    text.erase(line, text.find("</g>", line) + 4 - line);
+    const size_t words = text.find(">Contact ");
+    const size_t label = text.rfind("<g class=\"label\">", words);
+    text.erase(label, text.find("</g>", words) + 4 - label);
     return text;
   };
   const std::string moved_svg = Map(moved, true);
   EXPECT_NE(moved_svg, svg);
   EXPECT_EQ(without_contact(moved_svg), without_contact(svg));
+}
+
+// The map's style rule goes into the XML as it stands and loads nothing:
+// every height class the legend asks for has its rule.
+TEST(MapSvg, StyleRule) {
+  EXPECT_EQ(MAP_STYLE.find_first_of("<&"), std::string_view::npos);
+  EXPECT_EQ(MAP_STYLE.find("url("), std::string_view::npos);
+  EXPECT_EQ(MAP_STYLE.find("@import"), std::string_view::npos);
+  for (const double height : {0.0, 300.0, 301.0, 649.5, 900.0, 5000.0}) {
+    EXPECT_NE(MAP_STYLE.find("svg:root." + StackedClass(height) + " {"), std::string_view::npos) << height;
+  }
+  const std::string svg = Map(Engagement());
+  EXPECT_NE(svg.find("<style>" + std::string(MAP_STYLE) + "</style>"), std::string::npos);
 }
 
 TEST(MapSvg, DarkSeaAtNight) {
@@ -181,7 +207,7 @@ TEST(MapSvg, DarkSeaAtNight) {
     const char* words;
   };
   // 23 August at 50 degrees north: noon is day, midnight night.
-  for (const Case& c : {Case{1200, Daylight::Day, ">day, sun "}, Case{0, Daylight::Night, ">night, sun "}}) {
+  for (const Case& c : {Case{1200, Daylight::Day, ">day, sun at "}, Case{0, Daylight::Night, ">night, sun at "}}) {
     ScenarioModel model = Engagement();
     model.scenario.time = c.time;
     const std::string svg = Map(model);
@@ -194,15 +220,17 @@ TEST(MapSvg, DarkSeaAtNight) {
 }
 
 // Files marigen never writes: one ship, no date or time, ships across the
-// antimeridian, a ship without a position.
+// antimeridian or on the pole, a ship without a position, more ships than
+// the chart draws.
 TEST(MapSvg, OddScenarios) {
   ScenarioModel lone;
   lone.units = {Ship(0, "DD", "NDDFletcher", "USS Alone", {10, 10}, 0, true)};
   const std::string svg = Map(lone);
   EXPECT_EQ(XmlProblems(svg), "");
   EXPECT_EQ(Occurrences(svg, "<g class=\"unit "), 1u);
-  EXPECT_EQ(Occurrences(svg, ">not given</text>"), 3u);  // date, time, weather
-  EXPECT_NE(svg.find(">unknown (no date or time)</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">date and time not given</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">unknown: the file gives"), std::string::npos);
+  EXPECT_EQ(Occurrences(svg, ">not given</text>"), 1u);  // the weather
   EXPECT_EQ(svg.find("nan"), std::string::npos);
   EXPECT_EQ(svg.find("inf"), std::string::npos);
 
@@ -217,12 +245,35 @@ TEST(MapSvg, OddScenarios) {
   EXPECT_NE(across_svg.find(">179\xC2\xB0"), std::string::npos);  // the graticule on both sides
   EXPECT_NE(across_svg.find("&apos;W</text>"), std::string::npos);
 
+  // On the pole every longitude is one place.
+  ScenarioModel pole;
+  pole.units = {Ship(1, "DD", "NDDFletcher", "USS North", {0, 90}, 0, true),
+                Ship(1, "DD", "NDDFletcher", "USS South", {180, 90}, 180)};
+  const std::vector<std::pair<double, double>> on_the_pole = GlyphPlaces(Map(pole));
+  ASSERT_EQ(on_the_pole.size(), 2u);
+  EXPECT_NEAR(on_the_pole[0].first, on_the_pole[1].first, 1e-6);
+  EXPECT_NEAR(on_the_pole[0].second, on_the_pole[1].second, 1e-6);
+
   ScenarioModel lost = Engagement();
   lost.units[4].location.latitude = std::nan("");
   const std::string lost_svg = Map(lost);
   EXPECT_EQ(XmlProblems(lost_svg), "");
   EXPECT_EQ(Occurrences(lost_svg, "<g class=\"unit "), 4u);
   EXPECT_NE(lost_svg.find(">Not charted, no position: 1</text>"), std::string::npos);
+
+  ScenarioModel crowd = Engagement();
+  for (size_t i = 0; i < MOST_SHIPS; ++i) {
+    ScenarioUnit ship = crowd.units[3];
+    ship.location = {-19.7 + 0.001 * (i % 100), 50.25 - 0.001 * (i / 100.0)};
+    crowd.units.push_back(ship);
+  }
+  const std::string crowd_svg = Map(crowd);
+  EXPECT_EQ(XmlProblems(crowd_svg), "");
+  EXPECT_EQ(Occurrences(crowd_svg, "<g class=\"unit "), MOST_SHIPS);
+  std::string not_drawn = ">Not drawn: ";
+  not_drawn += std::to_string(crowd.units.size() - MOST_SHIPS);
+  not_drawn += " ships past the";
+  EXPECT_NE(crowd_svg.find(not_drawn), std::string::npos);
 }
 
 }  // namespace

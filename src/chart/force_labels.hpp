@@ -1,0 +1,20 @@
+// What the chart calls each force, in the briefing's terms: a player
+// squadron by its number, "P3"; the others by what they are, "Support",
+// "Escort"; in full with its lead ship or nationality, its ships and speed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "chart/map_chart.hpp"
+
+// Its tag and tooltip words, from its facts.
+void NameForce(ChartForce* shown);
+
+// A force's label in full: "P3 · USS Assassin · 8 Fletcher", "Support group ·
+// British · 2 ships · 10 kn", "Escort · 4 destroyers · 12 kn". Still to be
+// escaped.
+std::string ForceLabelText(const Chart& chart, uint32_t force);
+
+// "17.0 NM · 193°".
+std::string RangeAndBearingWords(double range_nm, int bearing);

@@ -1,0 +1,73 @@
+#include "preview/briefing_words.hpp"
+
+#include <cmath>
+
+#include "preview/navigation.hpp"
+#include "preview/scenario_words.hpp"
+#include "text/number_text.hpp"
+#include "text/utf8_text.hpp"
+
+namespace {
+
+std::string TwoDigits(int32_t value) {
+  const char digits[] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+  return std::string(digits, 2);
+}
+
+}  // namespace
+
+// Reals as the writer formats them: one routine on every platform, and in
+// the browser build no second copy of to_chars's tables.
+std::string MilesWords(double nautical_miles) { return FormatFixed(nautical_miles, 1); }
+
+std::string WhenWords(const BriefingFacts& facts) {
+  std::string date;
+  if (facts.date) {
+    date = std::to_string(*facts.date % 100) + " " + std::string(MonthName(*facts.date / 100 % 100)) + " " +
+           std::to_string(*facts.date / 10000);
+  }
+  const std::string time = facts.time ? TwoDigits(*facts.time / 100) + ":" + TwoDigits(*facts.time % 100) : "";
+  if (facts.date && facts.time) return date + ", " + time + " local time";
+  if (facts.date) return date + ", time not given";
+  if (facts.time) return std::string("date not given, ") + time + " local time";
+  return "date and time not given";
+}
+
+std::string LightWords(const BriefingFacts& facts) {
+  if (facts.sky) {
+    const Sky& sky = *facts.sky;
+    return std::string(DaylightWord(sky.light)) + ", sun at " + std::to_string(std::lround(sky.sun_elevation)) +
+           "\xC2\xB0; moon " + std::to_string(sky.moon_illuminated) + "% lit, " +
+           (sky.moon_waxing ? "waxing" : "waning");
+  }
+  if (!facts.date && !facts.time) return "unknown: the file gives no date or time";
+  if (!facts.date) return "unknown: the file gives no date";
+  if (!facts.time) return "unknown: the file gives no time";
+  if (!facts.where) return "unknown: the file gives no origin and no ships";
+  return "unknown: cannot be worked out for this date";
+}
+
+std::string WhereWords(const BriefingFacts& facts) {
+  if (!facts.where) return "unknown: the file gives no origin and no ships";
+  const WhereFacts& where = *facts.where;
+  std::string text;
+  if (!where.sea_area.empty()) text = std::string(where.sea_area) + ", ";
+  text += DegreesAndMinutes(where.position);
+  if (where.source == PlaceSource::LeadShip) text += " (the lead ship; the file gives no origin)";
+  if (where.source == PlaceSource::FirstShip) text += " (the first ship; the file gives no origin)";
+  return text;
+}
+
+std::string ContactWords(const BriefingFacts& facts, std::string_view miles) {
+  if (!facts.lead) return "no lead ship: no ship is under the players' control";
+  if (!facts.contact) return "none: no enemy ship";
+  const ContactFacts& contact = *facts.contact;
+  std::string text = MilesWords(contact.range_nm) + " " + std::string(miles) + ", bearing " +
+                     HeadingWords(contact.bearing) + ", from " + PrintableText(*facts.lead);
+  if (contact.to) text += " to " + PrintableText(*contact.to);
+  return text;
+}
+
+std::string ObjectiveLine(const ObjectiveFacts& objective) {
+  return PrintableText(ObjectiveWords(objective)) + (objective.primary ? " (primary)" : "");
+}

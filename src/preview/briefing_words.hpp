@@ -1,0 +1,32 @@
+// The briefing's sentences for its facts, one copy for every form that says
+// them: the briefing's text, the map's legend, a player's card. Every string
+// from the file is made printable; each form escapes it for its reader.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "preview/briefing_facts.hpp"
+#include "preview/scenario_words.hpp"  // HeadingWords
+
+// "17.0": nautical miles to a tenth, as the file writes its reals.
+std::string MilesWords(double nautical_miles);
+
+// "23 August 1941, 10:48 local time", or what of it the file does not give.
+std::string WhenWords(const BriefingFacts& facts);
+
+// "day, sun at 45°; moon 1% lit, waxing": the sun's elevation to the whole
+// degree, or why the light is unknown.
+std::string LightWords(const BriefingFacts& facts);
+
+// "North Atlantic, 54°24.8'N 26°53.8'W", with where the place comes from
+// when the file gives no origin.
+std::string WhereWords(const BriefingFacts& facts);
+
+// "17.0 nm, bearing 193°, from USS Black Pearl to 1934A Class" with the
+// given abbreviation of the nautical mile, or why there is no contact.
+std::string ContactWords(const BriefingFacts& facts, std::string_view miles = "nm");
+
+// "destroy 79% of the enemy (primary)".
+std::string ObjectiveLine(const ObjectiveFacts& objective);
