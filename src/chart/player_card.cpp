@@ -129,11 +129,10 @@ void WriteSightings(const Chart& chart, const SquadronFacts& squadron, TextColum
   column.Field("Contact", squadron.contact ? ContactFromWords(*squadron.contact, lead, "NM") : "none: no enemy ship", 2);
   if (squadron.support) {
     const std::optional<uint32_t> support = ShownOf(chart, squadron.support->force);
-    const std::string who = support ? ForceLabelText(chart, *support) : "Support group";
-    column.Field("Support",
-                 who + ": " + RangeFromWords(squadron.support->range.nautical_miles, squadron.support->range.bearing,
-                                             lead, "NM"),
-                 3);
+    // Who and how many on a line, the range and bearing on the next.
+    column.Field("Support", support ? ForceLabelText(chart, *support) : "Support group", 1);
+    column.Lines(RangeFromWords(squadron.support->range.nautical_miles, squadron.support->range.bearing, lead, "NM"),
+                 TOP.plain, 2, TOP.name_width);
   }
 }
 
