@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { loadCore, SETTING_KEYS } from '../core.js';
-import { DEFAULTS, MODULE, NATIVE, brokenFiles, nativeBatch, nativeRead, nativeScenario } from './harness.mjs';
+import { DEFAULTS, MODULE, NATIVE, brokenFiles, nativeBatch, nativeCards, nativeRead, nativeScenario } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
 
@@ -133,4 +133,29 @@ test('six cards are the six files of marigen --count=6, and leave the battle on 
     assert.ok(card.summary.where && card.summary.when && card.summary.forces, JSON.stringify(card.summary));
   });
   assert.equal(core.view(false).briefing, shown.briefing);
+});
+
+test('the players\' cards are the files of marigen --cards, drawing for drawing, and a file read has its own', () => {
+  const core = loadCore(readFileSync(MODULE));
+  let state = 0x1b873593;
+  const draw = (n) => {
+    state ^= state << 13;
+    state ^= state >>> 17;
+    state ^= state << 5;
+    return (state >>> 0) % n;
+  };
+  for (let i = 0; i < 24; i++) {
+    const settings = Object.fromEntries(SETTING_KEYS.map((key) => [key, VALUES[key][draw(VALUES[key].length - 1)]]));
+    const shown = core.generate(settings, draw(MAX_SEED + 1));
+    const cards = core.playerCards();
+    const native = nativeCards({ code: shown.code });
+    assert.equal(cards.length, native.length, shown.code);
+    cards.forEach((card, k) => assert.ok(Buffer.from(card).equals(native[k].bytes), `${native[k].fileName}: the bytes differ`));
+  }
+  const generated = nativeScenario({ ...DEFAULTS, N_PLAYERS: 3 }, 77);
+  core.read('mine.sdf', generated.bytes);
+  const read = core.playerCards();
+  const native = nativeCards({ fileName: 'mine.sdf', bytes: generated.bytes });
+  assert.deepEqual(native.map((file) => file.fileName), ['mine.P1.svg', 'mine.P2.svg', 'mine.P3.svg']);
+  read.forEach((card, k) => assert.ok(Buffer.from(card).equals(native[k].bytes), native[k].fileName));
 });
