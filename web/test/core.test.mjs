@@ -26,15 +26,20 @@ const VALUES = {
   SIZE_AID: [0, 1, 2, 3, 99],
 };
 
-test('the WebAssembly core writes the native program\'s files', async () => {
-  const core = loadCore(readFileSync(MODULE));
-  let state = 0x2545f491;
-  const draw = (n) => {
+// Whole numbers below n, drawn the same way on every run from the start given.
+function drawsFrom(start) {
+  let state = start;
+  return (n) => {
     state ^= state << 13;
     state ^= state >>> 17;
     state ^= state << 5;
     return (state >>> 0) % n;
   };
+}
+
+test('the WebAssembly core writes the native program\'s files', async () => {
+  const core = loadCore(readFileSync(MODULE));
+  const draw = drawsFrom(0x2545f491);
   const seeds = [0, 1, 764041, 770000, 770116, 15102030, 31225858, MAX_SEED];
   for (let i = 0; i < 160; i++) {
     const settings = Object.fromEntries(SETTING_KEYS.map((key) => [key, VALUES[key][draw(VALUES[key].length)]]));
@@ -137,13 +142,7 @@ test('six cards are the six files of marigen --count=6, and leave the battle on 
 
 test('the players\' cards are the files of marigen --cards, drawing for drawing, and a file read has its own', () => {
   const core = loadCore(readFileSync(MODULE));
-  let state = 0x1b873593;
-  const draw = (n) => {
-    state ^= state << 13;
-    state ^= state >>> 17;
-    state ^= state << 5;
-    return (state >>> 0) % n;
-  };
+  const draw = drawsFrom(0x1b873593);
   for (let i = 0; i < 24; i++) {
     const settings = Object.fromEntries(SETTING_KEYS.map((key) => [key, VALUES[key][draw(VALUES[key].length - 1)]]));
     const shown = core.generate(settings, draw(MAX_SEED + 1));
