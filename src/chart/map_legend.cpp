@@ -57,13 +57,13 @@ void KeySample(Svg& svg, const Chart& chart, const ChartForce* force, HullKind k
   }
 }
 
-void WriteConditions(const BriefingFacts& facts, TextColumn& column) {
-  column.Field("Where", WhereWords(facts));
-  column.Field("When", WhenWords(facts));
-  column.Field("Light", LightWords(facts));
-  column.Field("Weather", facts.weather.empty() ? "not given" : WeatherWords(facts.weather));
+void WriteConditions(const BriefingFacts& facts, TextColumn& column, size_t field_lines, size_t objectives) {
+  column.Field("Where", WhereWords(facts), field_lines);
+  column.Field("When", WhenWords(facts), field_lines);
+  column.Field("Light", LightWords(facts), field_lines);
+  column.Field("Weather", facts.weather.empty() ? "not given" : WeatherWords(facts.weather), field_lines);
   if (facts.objectives.empty()) column.Field("Objective", "none");
-  for (size_t i = 0; i < facts.objectives.size() && i < 3; ++i) {
+  for (size_t i = 0; i < facts.objectives.size() && i < objectives; ++i) {
     column.Field(i == 0 ? (facts.objectives.size() == 1 ? "Objective" : "Objectives") : "",
                  ObjectiveLine(facts.objectives[i]), 2);
   }

@@ -30,5 +30,6 @@ void KeySample(Svg& svg, const Chart& chart, const ChartForce* force, HullKind k
                int copies = 2);
 
 // Where, when, light, weather and the objectives in the briefing's words:
-// what the legend and a player's card both say of the battle.
-void WriteConditions(const BriefingFacts& facts, TextColumn& column);
+// what the legend and a player's card both say of the battle. Each field at
+// most field_lines lines, and the first few objectives, each at most two.
+void WriteConditions(const BriefingFacts& facts, TextColumn& column, size_t field_lines = 3, size_t objectives = 3);

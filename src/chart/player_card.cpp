@@ -24,6 +24,7 @@ constexpr double BAND_TOP = MARGIN;
 constexpr double BAND_HEIGHT = 32;
 constexpr double GAP = 10;              // between the text and the small chart
 constexpr double SMALLEST_CHART = 170;  // the ship list gives way before the small chart gets lower
+constexpr double LOWEST_CHART = 120;    // where even that leaves less, as long texts of a file can, none
 constexpr size_t SHIP_LINES[] = {8, 5, 3, 2};  // the list of ships, shortened where the page needs it
 constexpr std::string_view INK = "#14202b";
 constexpr std::string_view PAPER = "#ffffff";
@@ -160,7 +161,7 @@ std::string CardSvg(const Chart& chart, const SquadronFacts& squadron, int leade
   Svg foot;
   TextColumn conditions(FOOT, palette.sea, foot);
   conditions.Heading("The battle");
-  WriteConditions(chart.facts, conditions);
+  WriteConditions(chart.facts, conditions, 2, 2);
   const double foot_top = CARD_HEIGHT - MARGIN - conditions.height();
 
   Svg top;
@@ -188,7 +189,9 @@ std::string CardSvg(const Chart& chart, const SquadronFacts& squadron, int leade
       << "\" rx=\"6\" fill=\"" << PAPER << "\" stroke=\"#b8c0c8\" stroke-width=\"1\"/>\n";
   DrawBand(svg, palette, number, squadrons);
   svg << top.text;
-  DrawSmallChart(chart, squadron, {MARGIN, chart_top, CARD_WIDTH - MARGIN, foot_top - GAP}, svg);
+  if (foot_top - GAP - chart_top >= LOWEST_CHART) {
+    DrawSmallChart(chart, squadron, {MARGIN, chart_top, CARD_WIDTH - MARGIN, foot_top - GAP}, svg);
+  }
   svg << "<g transform=\"translate(0 " << foot_top << ")\">\n" << foot.text << "</g>\n";
   svg << "</svg>\n";
   return std::move(svg.text);

@@ -95,6 +95,45 @@ std::string RangeWords(Position from, Position to, const std::string& from_name)
   return MilesWords(range.nautical_miles) + " NM, bearing " + HeadingWords(range.bearing) + ", from " + from_name;
 }
 
+// The card parsed, after the checks every card must pass: valid XML
+// without scripts, the proportions of A5, everything inside the page, every
+// text at least 11 of its 444 units (10.4 pt at A5, over 9 pt still within
+// a printer's margins), and the card's own texts clear of one another and
+// of the small chart. Empty when it does not parse.
+std::vector<Element> LaidOut(const std::string& svg) {
+  EXPECT_EQ(XmlProblems(svg), "");
+  EXPECT_EQ(svg.find("<script"), std::string::npos);
+  std::vector<Element> elements = svg_geometry::Parse(svg);
+  if (elements.empty() || elements.front().name != "svg") {
+    ADD_FAILURE() << "no <svg> first";
+    return {};
+  }
+  // A5's proportions, 148 x 210, scaled to whatever paper it is printed on.
+  EXPECT_EQ(elements.front().Attribute("viewBox"), "0 0 444 630");
+  EXPECT_EQ(444 * 210, 630 * 148);
+  EXPECT_EQ(elements.front().Attribute("width"), "");
+  const Box page{0, 0, 444, 630};
+  Box view;
+  std::vector<std::pair<Box, std::string>> texts;
+  for (const Element& e : elements) {
+    const Box box = Covered(e);
+    if (!box.Empty()) {
+      EXPECT_TRUE(box.Inside(page)) << e.name << " " << e.text;
+    }
+    if (e.name == "rect" && e.In("view") && view.Empty()) view = box;
+    if (e.name != "text") continue;
+    EXPECT_GE(e.Number("font-size"), 11) << e.text;
+    if (!e.In("view")) texts.push_back({box, e.text});
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_FALSE(texts[i].first.Overlaps(view)) << texts[i].second;
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      EXPECT_FALSE(texts[i].first.Overlaps(texts[j].first)) << texts[i].second << " | " << texts[j].second;
+    }
+  }
+  return elements;
+}
+
 TEST(PlayerCards, OfGeneratedScenarios) {
   for (const Case& c : CASES) {
     SCOPED_TRACE(c.name);
@@ -133,36 +172,8 @@ TEST(PlayerCards, OfGeneratedScenarios) {
     for (size_t k = 1; k <= cards.size(); ++k) {
       SCOPED_TRACE(SquadronTag(static_cast<int>(k)));
       const std::string& svg = cards[k - 1];
-      EXPECT_EQ(XmlProblems(svg), "");
-      EXPECT_EQ(svg.find("<script"), std::string::npos);
-      const std::vector<Element> elements = svg_geometry::Parse(svg);
-      ASSERT_EQ(elements.front().name, "svg");
-      // A5's proportions, 148 x 210, scaled to whatever paper it is printed on.
-      EXPECT_EQ(elements.front().Attribute("viewBox"), "0 0 444 630");
-      EXPECT_EQ(444 * 210, 630 * 148);
-      EXPECT_EQ(elements.front().Attribute("width"), "");
-
-      // Inside the page; at least 11 of its 444 units, 10.4 pt at A5 and
-      // over 9 pt still within a printer's margins. The card's own texts
-      // clear of one another and of the small chart.
-      const Box page{0, 0, 444, 630};
-      Box view;
-      std::vector<Box> texts;
-      for (const Element& e : elements) {
-        const Box box = Covered(e);
-        if (!box.Empty()) {
-          EXPECT_TRUE(box.Inside(page)) << e.name << " " << e.text;
-        }
-        if (e.name == "rect" && e.In("view") && view.Empty()) view = box;
-        if (e.name != "text") continue;
-        EXPECT_GE(e.Number("font-size"), 11) << e.text;
-        if (!e.In("view")) texts.push_back(box);
-      }
-      for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_FALSE(texts[i].Overlaps(view)) << i;
-        for (size_t j = i + 1; j < texts.size(); ++j) EXPECT_FALSE(texts[i].Overlaps(texts[j])) << i << " " << j;
-      }
-
+      const std::vector<Element> elements = LaidOut(svg);
+      ASSERT_FALSE(elements.empty());
       const std::string text = TextOf(elements);
       EXPECT_TRUE(Holds(text, "Player " + std::to_string(k) + " of " + std::to_string(cards.size()))) << text;
       EXPECT_TRUE(Holds(text, scenario.file_name));
@@ -208,3 +219,29 @@ TEST(PlayerCards, OfGeneratedScenarios) {
 }
 
 }  // namespace
+
+// A file may give every text at the reader's longest, 256 bytes: the card
+// shortens them and leaves out what does not fit rather than run over the
+// page or over itself.
+TEST(PlayerCards, TheLongestTextsOfAFileStayOnThePage) {
+  const Scenario scenario = GenerateScenarioFromText(std::string_view(EIGHT_BY_EIGHT), 55);
+  ReadResult read = ReadScenario(scenario.bytes);
+  ASSERT_TRUE(read.ok());
+  ScenarioModel& model = read.model;
+  const auto longest = [](std::string_view start) {
+    std::string text(start);
+    while (text.size() + 2 <= 256) text += "\xC3\x96 ";  // Ö, two bytes
+    return text;
+  };
+  for (ScenarioUnit& unit : model.units) {
+    unit.name = longest("USS " + std::to_string(unit.number));
+    unit.class_id = longest("NDD" + std::to_string(unit.number));
+  }
+  model.scenario.weather = longest("STORM");
+  model.objectives.clear();
+  for (int32_t i = 1; i <= 4; ++i) model.objectives.push_back({i, longest("DESTROY"), 50, i == 1});
+  for (ScenarioGroup& group : model.groups) group.nationality = longest("AMERICAN");
+  const std::vector<std::string> cards = PlayerCards(model, {longest("long") + ".sdf", "1000-00BP-KVZK"});
+  ASSERT_EQ(cards.size(), 8u);
+  for (const std::string& card : cards) LaidOut(card);
+}
