@@ -6,6 +6,7 @@
 
 #include "driver/generation.hpp"
 #include "driver/options.hpp"
+#include "driver/wish.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
 
@@ -67,6 +68,15 @@ ScenarioSettings Largest() {
 
 BENCHMARK_CAPTURE(Generate, default_settings, ScenarioSettings{});
 BENCHMARK_CAPTURE(Generate, largest_settings, Largest());
+
+// What --light and --sea pay for each seed they look at: the phases up to
+// the geometry and the light at the start, against a whole generation.
+void JudgeWish(benchmark::State& bench) {
+  const ScenarioSettings settings;
+  int32_t seed = CLOCK_SEED;
+  for (auto _ : bench) benchmark::DoNotOptimize(StartFactsOf(settings, seed++));
+}
+BENCHMARK(JudgeWish);
 
 // The file that --init writes: every key, each with its comment lines.
 void ReadSettings(benchmark::State& bench) {

@@ -2,8 +2,10 @@
 # The web page: builds it with the README's command, checks that its
 # WebAssembly formats reals as the native program does, then tests it under
 # node and in Debian's headless Chromium (web/test/): the downloads are the
-# native program's files, share links and codes, the players' view, the
-# keyboard, both screen sizes, the size and the load time.
+# native program's files (and those of --read and --count), share links and
+# codes, the players' view, history, files read in the page, keyboard and
+# touch, three screen sizes in both schemes, the page without JavaScript,
+# the size and the load time.
 #
 # Needs Debian's clang and lld with the wasm32-wasi libraries, binaryen,
 # chromium, and node 18 or later with npm (Debian 12's nodejs and npm will

@@ -1,7 +1,9 @@
 # bash completion for marigen, installed as
 # share/bash-completion/completions/marigen. It completes every option, and
 # the values where there are few: --read a scenario (.sdf) file, --config any
-# file, --output-dir a folder. Seeds, counts and codes are the user's own.
+# file, --output-dir a folder, --light the three lights, --sea the eight sea
+# areas (whichever region the settings give). Seeds, counts and codes are the
+# user's own.
 #
 # It needs nothing but bash: words are dequoted by hand, never evaluated, so
 # that completing a word runs nothing that the word holds.
@@ -55,6 +57,16 @@ _marigen_values() {
       compopt -o filenames
       mapfile -t COMPREPLY < <(compgen -d -- "$value")
       ;;
+    --light) mapfile -t COMPREPLY < <(compgen -W 'day twilight night' -- "$value") ;;
+    --sea)
+      # Names of two words, matched in any case and offered with the space
+      # escaped, as one word.
+      local area
+      for area in 'North Atlantic' 'Central Atlantic' 'Norwegian Sea' 'Barents Sea' \
+        'Western Pacific' 'Caroline Islands' 'South China Sea' 'Central Pacific'; do
+        [[ ${area,,} == "${value,,}"* ]] && COMPREPLY+=("${area// /\\ }")
+      done
+      ;;
     *) COMPREPLY=() ;;
   esac
 }
@@ -82,15 +94,15 @@ _marigen() {
   fi
   case $prev in
     -s | --seed | --code | --count) return ;;
-    -c | --config | -o | --output-dir | --read)
+    -c | --config | -o | --output-dir | --read | --light | --sea)
       _marigen_values "$prev" "$cur"
       return
       ;;
   esac
 
   # marigen takes no operands: any other word is an option.
-  local long='--seed= --config= --code= --reroll --count= --output-dir= --read= --summary --map --json
---players-view --init --verbose --help --version'
+  local long='--seed= --config= --code= --reroll --count= --light= --sea= --output-dir= --read= --summary --map
+--json --players-view --init --verbose --help --version'
   local short='-s -c -o -v -h -V'
   if [[ $cur == --* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$long" -- "$cur")

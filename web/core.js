@@ -8,7 +8,7 @@ export const SETTING_KEYS = [
 ];
 
 // The module's result texts, by number (marigen_web.cpp).
-const TEXT = { FILE_NAME: 0, SCENARIO: 1, SETTINGS_FILE: 2, CODE: 3, BRIEFING: 4, MAP: 5, MESSAGE: 6 };
+const TEXT = { FILE_NAME: 0, SCENARIO: 1, SETTINGS_FILE: 2, CODE: 3, BRIEFING: 4, MAP: 5, MESSAGE: 6, SUMMARY: 7 };
 
 const WEEKDAYS = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
@@ -35,6 +35,9 @@ class Core {
   constructor(exports) {
     this.#x = exports;
     this.maxSeed = exports.mg_max_seed();
+    // The most of a file worth handing over: past it the reader refuses
+    // the file whatever follows.
+    this.fileLimit = exports.mg_file_limit();
   }
 
   // The module's memory may grow during any call: views are made afresh
@@ -42,6 +45,11 @@ class Core {
   #put(text) {
     const bytes = encoder.encode(text);
     const at = this.#x.mg_input(bytes.length);
+    new Uint8Array(this.#x.memory.buffer, at, bytes.length).set(bytes);
+  }
+
+  #putFile(bytes) {
+    const at = this.#x.mg_file(bytes.length);
     new Uint8Array(this.#x.memory.buffer, at, bytes.length).set(bytes);
   }
 
@@ -81,13 +89,11 @@ class Core {
     return seed < 0 ? { error: this.#text(TEXT.MESSAGE) } : { seed };
   }
 
-  // The scenario of these settings (keyed as in marigen.cfg) and seed: its
-  // file name and bytes, the settings as reconciled, those settings as a
-  // marigen.cfg, its share code, and its briefing and map (SVG) in the
-  // host's view or the players'.
-  generate(settings, seed, playersView = false) {
+  // What mg_generate and mg_card both make of the settings given and a
+  // seed: the settings as reconciled, the file name and bytes, the code.
+  #made(make, settings, seed, playersView) {
     this.#putSettings(settings);
-    if (!this.#x.mg_generate(seed, playersView ? 1 : 0)) {
+    if (!make(seed, playersView ? 1 : 0)) {
       throw new Error(`marigen: the scenario does not read back: ${this.#text(TEXT.MESSAGE)}`);
     }
     return {
@@ -95,14 +101,41 @@ class Core {
       seed,
       fileName: this.#text(TEXT.FILE_NAME),
       scenario: this.#bytes(TEXT.SCENARIO),
-      settingsFile: this.#text(TEXT.SETTINGS_FILE),
       code: this.#text(TEXT.CODE),
-      ...this.#view(),
     };
+  }
+
+  // The scenario of these settings (keyed as in marigen.cfg) and seed, made
+  // the one on show: its file name and bytes, the settings as reconciled,
+  // those settings as a marigen.cfg, its share code, and its briefing and
+  // map (SVG) in the host's view or the players'.
+  generate(settings, seed, playersView = false) {
+    const made = this.#made(this.#x.mg_generate, settings, seed, playersView);
+    return { ...made, settingsFile: this.#text(TEXT.SETTINGS_FILE), ...this.#view() };
   }
 
   #view() {
     return { briefing: this.#text(TEXT.BRIEFING), map: this.#bytes(TEXT.MAP) };
+  }
+
+  // One battle among several to choose from, leaving the one on show as it
+  // is: its file name and bytes, share code, map in the view asked for, and
+  // its summary { where, when, forces }.
+  card(settings, seed, playersView = false) {
+    const made = this.#made(this.#x.mg_card, settings, seed, playersView);
+    const [where, when, forces] = this.#text(TEXT.SUMMARY).split('\n');
+    return { ...made, map: this.#bytes(TEXT.MAP), summary: { where, when, forces } };
+  }
+
+  // A scenario file's bytes (at most fileLimit of them), read as --read
+  // reads a file of this name and made the one on show: { fileName,
+  // briefing, map }, or { error } in the reader's words ("NAME:LINE:
+  // reason"), the one on show staying.
+  read(fileName, bytes, playersView = false) {
+    this.#put(fileName);
+    this.#putFile(bytes);
+    if (!this.#x.mg_read(playersView ? 1 : 0)) return { error: this.#text(TEXT.MESSAGE) };
+    return { fileName, ...this.#view() };
   }
 
   // The briefing and map of the last scenario generated, in either view.
@@ -111,12 +144,38 @@ class Core {
     return this.#view();
   }
 
+  // What a wish may ask for: { lights: ['day', 'twilight', 'night'],
+  // seaAreas: the four of the region, ['North Atlantic', ...] }.
+  wishChoices(region) {
+    const lines = (which) => {
+      this.#x.mg_wish_choices(which);
+      return this.#text(TEXT.MESSAGE).split('\n').filter((line) => line !== '');
+    };
+    return { lights: lines(0), seaAreas: lines(region) };
+  }
+
+  // The first seed from `seed` up whose scenario with these settings meets
+  // the wish, as the command line's --light and --sea find it: light one of
+  // wishChoices().lights, sea one of its seaAreas, either null for any.
+  // { seed, skipped } (the seeds passed over), else { error } in the command
+  // line's words, such as "no scenario from seed 0 to seed 99999 has night
+  // in the Central Pacific with these settings (TIME 1 asks for daytime
+  // hours)". A search that finds nothing takes about a quarter of a second.
+  findSeed(settings, seed, { light = null, sea = null } = {}) {
+    this.#putSettings(settings);
+    this.#put(`${light ?? ''}\n${sea ?? ''}`);
+    const found = this.#x.mg_find_seed(seed);
+    return found < 0 ? { error: this.#text(TEXT.MESSAGE) } : { seed: found, skipped: found - seed };
+  }
+
   // { settings, seed } of a share code, else { error } in the decoder's
-  // words.
+  // words, with unfinished for a code still short of symbols and none of
+  // them wrong.
   decode(text) {
     this.#put(text);
     const seed = this.#x.mg_decode();
-    return seed < 0 ? { error: this.#text(TEXT.MESSAGE) } : { settings: this.#takeSettings(), seed };
+    if (seed < 0) return { error: this.#text(TEXT.MESSAGE), unfinished: seed === -2 };
+    return { settings: this.#takeSettings(), seed };
   }
 }
 

@@ -1,12 +1,15 @@
-# Writes the served index.html: web/index.html with its style sheet, its two
+# Writes the served index.html: web/index.html with its style sheet, its
 # scripts and the WebAssembly module put inside it, so that the page's first
 # scenario waits for no request at all: a module fetched apart arrives only
 # once the browser has laid the page out, tens of milliseconds later. The
-# module goes in as base64 in a data block, which no browser runs. The
-# Content-Security-Policy keeps allowing only exactly these inline texts, by
-# their SHA-256, and the compiling of the module.
+# module goes in packed by gzip (less than half its size; the browser
+# unpacks it in a millisecond or two) and as base64 in a data block, which
+# no browser runs. gzip -n writes no name and no time, so the page is the
+# same bytes wherever it is built. The Content-Security-Policy keeps
+# allowing only exactly these inline texts, by their SHA-256, and the
+# compiling of the module.
 #   cmake -DSOURCE_DIR=web -DOUTPUT=site/index.html -DMODULE=marigen.wasm -DBASE64=/usr/bin/base64
-#         -P web/inline_page.cmake
+#         -DGZIP=/usr/bin/gzip -P web/inline_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Base64 of the bytes that a hex string spells, as the policy wants a hash.
@@ -57,16 +60,21 @@ function(replace_tag page tag replacement out)
   set(${out} "${page}" PARENT_SCOPE)
 endfunction()
 
+# The page's scripts, each after those it imports: page.js last.
+set(SCRIPTS core.js chart_view.js picture.js battle_choice.js page.js)
+
 file(READ ${SOURCE_DIR}/index.html page)
 file(READ ${SOURCE_DIR}/style.css style)
-file(READ ${SOURCE_DIR}/core.js core)
-file(READ ${SOURCE_DIR}/page.js script)
 
-# One module of both scripts: core.js's exports become plain declarations
-# and page.js's import of them goes.
-string(REGEX REPLACE "(^|\n)export " "\\1" core "${core}")
-string(REGEX REPLACE "(^|\n)import [^\n]*\n" "\\1" script "${script}")
-set(script "${core}\n${script}")
+# One module of all the scripts: their exports become plain declarations
+# and their imports of each other go.
+set(script "")
+foreach(name IN LISTS SCRIPTS)
+  file(READ ${SOURCE_DIR}/${name} text)
+  string(REGEX REPLACE "(^|\n)export " "\\1" text "${text}")
+  string(REGEX REPLACE "(^|\n)import [^\n]*\n" "\\1" text "${text}")
+  string(APPEND script "${text}\n")
+endforeach()
 
 csp_hash("${style}" style_hash)
 # The maps the page shows carry a style rule of their own, for a map opened
@@ -78,9 +86,10 @@ csp_hash("${script}" script_hash)
 replace_tag("${page}" "<link rel=\"stylesheet\" href=\"style.css\">" "<style>${style}</style>" page)
 replace_tag("${page}" "<link rel=\"modulepreload\" href=\"core.js\">\n" "" page)
 replace_tag("${page}" "<script type=\"module\" src=\"page.js\"></script>" "<script type=\"module\">${script}</script>" page)
-execute_process(COMMAND ${BASE64} -w 0 ${MODULE} OUTPUT_VARIABLE module RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "base64 could not read ${MODULE}")
+execute_process(COMMAND ${GZIP} -9 -n -c ${MODULE} COMMAND ${BASE64} -w 0
+                OUTPUT_VARIABLE module RESULTS_VARIABLE results)
+if(NOT results STREQUAL "0;0")
+  message(FATAL_ERROR "gzip and base64 could not pack ${MODULE} (${results})")
 endif()
 replace_tag("${page}" "</body>" "<script type=\"application/octet-stream\" id=\"marigen-module\">${module}</script>\n</body>" page)
 replace_tag("${page}" "script-src 'self'" "script-src ${script_hash}" page)

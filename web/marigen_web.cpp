@@ -6,13 +6,18 @@
 // call may move it).
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "chart/map.hpp"
 #include "driver/generation.hpp"
+#include "driver/seed_search.hpp"
 #include "driver/typed_number.hpp"
+#include "driver/wish.hpp"
+#include "preview/battle_summary.hpp"
 #include "preview/briefing.hpp"
+#include "preview/navigation.hpp"
 #include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
@@ -23,18 +28,21 @@
 namespace {
 
 // The results by number; core.js has the same numbers.
-enum Text : int32_t { FILE_NAME, SCENARIO, SETTINGS_FILE, CODE, BRIEFING, MAP, MESSAGE, TEXT_COUNT };
+enum Text : int32_t { FILE_NAME, SCENARIO, SETTINGS_FILE, CODE, BRIEFING, MAP, MESSAGE, SUMMARY, TEXT_COUNT };
 
 constexpr size_t SETTING_COUNT = std::size(SETTING_RULES);
 
 struct Session {
   std::string input;
+  std::string file;  // the bytes of a scenario file the user opened
   // In the order of SETTING_RULES: the page's choices before a call, the
   // settings as validated and reconciled after it.
   int32_t settings[SETTING_COUNT] = {};
   // The scenario on show, read back from its bytes as the command line's
-  // preview reads a file.
+  // preview reads a file, and the name and code its briefing and map give.
   ScenarioModel model;
+  std::string file_name;
+  std::optional<std::string> code;
   std::string texts[TEXT_COUNT];
 };
 
@@ -55,6 +63,29 @@ void SetSessionSettings(const ScenarioSettings& settings) {
 // warship group comes out as the command line makes it.
 ScenarioSettings Reconciled(const ScenarioSettings& chosen) { return SettingsFromText(SettingsFileText(chosen)); }
 
+// The scenario of the page's settings and this seed, its file name, bytes,
+// settings file and share code, read back into model; the settings are
+// left reconciled, as the code holds them. False and the reader's message
+// if the scenario does not read back, which would be a fault of marigen's
+// own.
+bool Make(int32_t seed, ScenarioModel* model) {
+  const ScenarioSettings settings = Reconciled(SessionSettings());
+  SetSessionSettings(settings);
+  Scenario scenario = GenerateScenario(settings, seed);
+  session.texts[FILE_NAME] = std::move(scenario.file_name);
+  session.texts[SCENARIO] = std::move(scenario.bytes);
+  session.texts[SETTINGS_FILE] = SettingsFileText(settings);
+  session.texts[CODE] = EncodeShareCode({settings, seed});
+  ReadResult read = ReadScenario(session.texts[SCENARIO]);
+  if (!read.ok()) {
+    session.texts[MESSAGE] = ErrorPlace(session.texts[FILE_NAME], read.error) + ": " + read.error.reason;
+    return false;
+  }
+  *model = std::move(read.model);
+  session.texts[MESSAGE].clear();
+  return true;
+}
+
 }  // namespace
 
 // Room for `size` bytes of input; the script writes them there and then
@@ -63,6 +94,16 @@ EXPORT("mg_input") char* MgInput(uint32_t size) {
   session.input.assign(size, '\0');
   return session.input.data();
 }
+
+// Room for the `size` bytes of a scenario file, for mg_read.
+EXPORT("mg_file") char* MgFile(uint32_t size) {
+  session.file.assign(size, '\0');
+  return session.file.data();
+}
+
+// How much of a file the script hands over at most: one byte past the
+// largest scenario is enough for the reader to refuse it.
+EXPORT("mg_file_limit") uint32_t MgFileLimit() { return static_cast<uint32_t>(MAX_SCENARIO_BYTES + 1); }
 
 EXPORT("mg_settings") int32_t* MgSettings() { return session.settings; }
 
@@ -96,47 +137,117 @@ EXPORT("mg_max_seed") int32_t MgMaxSeed() { return MAX_SEED; }
 // players see it.
 EXPORT("mg_view") void MgView(int32_t players_view) {
   BriefingOptions briefing;
-  briefing.file_name = session.texts[FILE_NAME];
-  briefing.code = session.texts[CODE];
+  briefing.file_name = session.file_name;
+  briefing.code = session.code;
   briefing.players_view = players_view != 0;
   session.texts[BRIEFING] = BriefingText(session.model, briefing);
   MapOptions map;
-  map.file_name = session.texts[FILE_NAME];
+  map.file_name = session.file_name;
   map.players_view = players_view != 0;
   session.texts[MAP] = MapSvg(session.model, map);
 }
 
-// The scenario of the chosen settings and this seed, its share code and its
-// view; the settings are left reconciled, as the code holds them. 0 and the
-// reader's message if the scenario does not read back, which would be a
-// fault of marigen's own.
+// The scenario of the chosen settings and this seed, made the one on show,
+// with its view. 0 and the reader's message if it does not read back.
 EXPORT("mg_generate") int32_t MgGenerate(int32_t seed, int32_t players_view) {
-  const ScenarioSettings settings = Reconciled(SessionSettings());
-  SetSessionSettings(settings);
-  Scenario scenario = GenerateScenario(settings, seed);
-  session.texts[FILE_NAME] = std::move(scenario.file_name);
-  session.texts[SCENARIO] = std::move(scenario.bytes);
-  session.texts[SETTINGS_FILE] = SettingsFileText(settings);
-  session.texts[CODE] = EncodeShareCode({settings, seed});
-  ReadResult read = ReadScenario(session.texts[SCENARIO]);
+  if (!Make(seed, &session.model)) return 0;
+  session.file_name = session.texts[FILE_NAME];
+  session.code = session.texts[CODE];
+  MgView(players_view);
+  return 1;
+}
+
+// One battle among several to choose from: the scenario of the chosen
+// settings and this seed, its map in the view asked for and its summary
+// (where, when, forces: three lines), leaving the scenario on show as it
+// is. 0 and the reader's message if it does not read back.
+EXPORT("mg_card") int32_t MgCard(int32_t seed, int32_t players_view) {
+  ScenarioModel model;
+  if (!Make(seed, &model)) return 0;
+  MapOptions map;
+  map.file_name = session.texts[FILE_NAME];
+  map.players_view = players_view != 0;
+  session.texts[MAP] = MapSvg(model, map);
+  BriefingOptions briefing;
+  briefing.file_name = session.texts[FILE_NAME];
+  briefing.players_view = players_view != 0;
+  const BattleSummary summary = SummaryOf(model, briefing);
+  session.texts[SUMMARY] = summary.where + "\n" + summary.when + "\n" + summary.forces;
+  return 1;
+}
+
+// The scenario file given by mg_file, named as the input says, read as
+// --read reads it and made the one on show, with its view. 0 and the
+// reader's message ("NAME:LINE: reason") for bytes that are no scenario;
+// the scenario on show stays then.
+EXPORT("mg_read") int32_t MgRead(int32_t players_view) {
+  ReadResult read = ReadScenario(session.file);
+  std::string().swap(session.file);
   if (!read.ok()) {
-    session.texts[MESSAGE] = std::to_string(read.error.line) + ": " + read.error.reason;
+    session.texts[MESSAGE] = ErrorPlace(session.input, read.error) + ": " + read.error.reason;
     return 0;
   }
   session.model = std::move(read.model);
+  session.file_name = session.input;
+  session.code.reset();
+  session.texts[FILE_NAME] = session.input;
   session.texts[MESSAGE].clear();
   MgView(players_view);
   return 1;
 }
 
 // The share code in the input: its seed, with its settings left for
-// mg_settings, or -1 and the decoder's message.
+// mg_settings, or -1 and the decoder's message; -2 and the message for a
+// code still short of symbols with none of them wrong.
 EXPORT("mg_decode") int32_t MgDecode() {
   const DecodedShareCode decoded = DecodeShareCode(session.input);
   if (!decoded.ok()) {
     session.texts[MESSAGE] = decoded.error;
-    return -1;
+    return decoded.unfinished ? -2 : -1;
   }
   SetSessionSettings(decoded.scenario.settings);
   return decoded.scenario.seed;
+}
+
+// The choices of a wish, one a line in the message text: the lights, or
+// with a REGION its sea areas, as --light and --sea take them.
+EXPORT("mg_wish_choices") void MgWishChoices(int32_t region) {
+  std::string& lines = session.texts[MESSAGE];
+  lines.clear();
+  if (region == 0) {
+    for (const Daylight light : {Daylight::Day, Daylight::Twilight, Daylight::Night}) {
+      lines += DaylightWord(light);
+      lines += '\n';
+    }
+    return;
+  }
+  for (const std::string_view area : SeaAreasOf(region)) {
+    lines += area;
+    lines += '\n';
+  }
+}
+
+// The first seed from `seed` up whose scenario, with the chosen settings
+// (reconciled as mg_generate reconciles them), meets the wish in the input,
+// "LIGHT\nSEA AREA", either part empty for any: as the command line's
+// --light and --sea find it. -1 and the command line's message when the
+// wish is no good or no seed meets it.
+EXPORT("mg_find_seed") int32_t MgFindSeed(int32_t seed) {
+  const ScenarioSettings settings = Reconciled(SessionSettings());
+  const std::string_view input = session.input;
+  const size_t newline = input.find('\n');
+  const std::string light(input.substr(0, newline));
+  const std::string sea(newline == std::string_view::npos ? "" : input.substr(newline + 1));
+  const WishReading wish = ReadWish(light.empty() ? std::nullopt : std::optional<std::string>(light),
+                                    sea.empty() ? std::nullopt : std::optional<std::string>(sea), settings.REGION);
+  if (!wish.error.empty()) {
+    session.texts[MESSAGE] = wish.error;
+    return -1;
+  }
+  const SeedSearch search = FindSeeds(settings, seed, 1, wish.wish);
+  if (!search.error.empty()) {
+    session.texts[MESSAGE] = search.error;
+    return -1;
+  }
+  return search.seeds.front();
 }

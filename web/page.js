@@ -1,44 +1,74 @@
-// The page: the form, the scenario it makes, its downloads and its share
-// link. All scenario text comes from the core and goes into the page as
-// text (textContent, attribute values), as the core's own SVG document, or
-// as a blob: never as markup put together here.
+// The page: the form, the battle it makes or a share code or a file opens,
+// its downloads, its share link, its history, and a choice of six. All
+// scenario text comes from the core and goes into the page as text
+// (textContent, attribute values), as the core's own SVG document, or as a
+// blob: never as markup put together here.
 import { loadCore, SETTING_KEYS } from './core.js';
+import { ChartView } from './chart_view.js';
+import { pngOfSvg } from './picture.js';
+import { BattleChoice } from './battle_choice.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The module's bytes, from the data block the build puts inside the page;
-// decoded by the browser where it can, which takes a tenth of the time.
-function embeddedModule() {
+// The module's bytes, from the data block the build puts inside the page:
+// base64 of the module packed with gzip, which the browser unpacks.
+async function embeddedModule() {
   const base64 = $('marigen-module').textContent;
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  return bytes;
+  let packed;
+  if (Uint8Array.fromBase64) {
+    packed = Uint8Array.fromBase64(base64);
+  } else {
+    const text = atob(base64);
+    packed = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) packed[i] = text.charCodeAt(i);
+  }
+  const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(unpacked).arrayBuffer());
 }
 
 let core;
 try {
-  core = loadCore(embeddedModule());
+  core = loadCore(await embeddedModule());
 } catch (error) {
-  $('status').textContent = `marigen could not start in this page (${error.message}).`;
+  $('start-failure').textContent = `marigen could not start in this browser (${error.message}). The marigen program makes the same files.`;
+  $('start-failure').hidden = false;
   throw error;
 }
+$('app').hidden = false;
 
 const SVG = 'http://www.w3.org/2000/svg';
+// A share link's fragment: the code, and this after it for the players' view.
+const PLAYERS_LINK = '/players';
 const form = $('settings');
 const seedField = $('seed');
 const codeField = $('code');
 const viewSwitch = $('players-view');
 const result = $('result');
 const utf8 = new TextDecoder();
+const chart = new ChartView($('map'), $('map-tip'));
+const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
 
-// The scenario on show, its map in the chosen view, and the blob:
-// addresses of its downloads by link.
+// The battle on show: { fileName, briefing, map } and, for one marigen
+// made here, { settings, seed, code, scenario, settingsFile }; and the
+// blob: addresses of its downloads by link.
 let shown = null;
-let map = null;
 const blobUrls = new Map();
 let linking = 0;
+// Opened from a players' view link: the full view only after a warning.
+let guarded = false;
+// Files read, by their history entry, so that Back and Forward show them
+// again; they never leave the browser.
+const filesRead = new Map();
+
+const choice = new BattleChoice(core, {
+  section: $('choice'), list: $('cards'), about: $('choice-about'), next: $('choice-next'),
+}, {
+  linkOf: (code, playersView) => shareLink(code, playersView),
+  open: (card) => {
+    openBattle(card.settings, card.seed, { push: true });
+    bringIntoView($('battle'));
+  },
+});
 
 function readForm() {
   return Object.fromEntries(SETTING_KEYS.map((key) => [key, Number($(key).value)]));
@@ -57,8 +87,27 @@ function setMessage(field, message, text) {
   else field.removeAttribute('aria-invalid');
 }
 
-function say(text) {
+// The status line, read out by screen readers as it changes.
+function say(text, { error = false } = {}) {
   $('status').textContent = text;
+  $('status').classList.toggle('error', error);
+}
+
+// Why no battle is where one was asked for, in its place at the top.
+function showProblem(title, text) {
+  $('problem-title').textContent = title;
+  $('problem-text').textContent = text;
+  $('problem').hidden = false;
+  say(`${title}: ${text}`, { error: true });
+}
+
+function clearProblem() {
+  $('problem').hidden = true;
+}
+
+function mapName(fileName, extension) {
+  // As the command line names a map: NAME.sdf gives NAME.svg.
+  return `${fileName.length > 4 && fileName.endsWith('.sdf') ? fileName.slice(0, -4) : fileName}${extension}`;
 }
 
 function setLink(id, bytes, type, fileName) {
@@ -80,130 +129,260 @@ function dropLinks() {
 }
 
 // Making a blob costs the browser a round trip of its own: the links are
-// made right after the scenario is on screen, not before.
+// made right after the battle is on screen, not before.
 function makeLinks() {
   clearTimeout(linking);
   linking = setTimeout(() => {
-    setLink('download-scenario', shown.scenario, 'application/octet-stream', shown.fileName);
-    setLink('download-settings', shown.settingsFile, 'text/plain', 'marigen.cfg');
-    setLink('download-map', map, 'image/svg+xml', shown.fileName.replace(/\.sdf$/, '.svg'));
+    if (shown.scenario) {
+      setLink('download-scenario', shown.scenario, 'application/octet-stream', shown.fileName);
+      setLink('download-settings', shown.settingsFile, 'text/plain', 'marigen.cfg');
+    }
+    setLink('download-map', shown.map, 'image/svg+xml', mapName(shown.fileName, '.svg'));
   });
 }
 
-function hideScenario() {
-  shown = null;
-  result.hidden = true;
-  dropLinks();
-  $('map').replaceChildren();
+function shareLink(code, playersView) {
+  return `${location.origin}${location.pathname}${location.search}#${code}${playersView ? PLAYERS_LINK : ''}`;
 }
 
-function shareLink(code) {
-  return `${location.origin}${location.pathname}${location.search}#${code}`;
+// What a fragment asks for: { code, playersView }, or null for none.
+function linkedBattle() {
+  let fragment = location.hash.slice(1);
+  try {
+    fragment = decodeURIComponent(fragment);
+  } catch {
+    // kept as it is: the decoder names what is wrong with it
+  }
+  if (fragment === '') return null;
+  const playersView = fragment.endsWith(PLAYERS_LINK);
+  return { code: playersView ? fragment.slice(0, -PLAYERS_LINK.length) : fragment, playersView };
 }
 
 // The core's SVG document, parsed as SVG and nothing else, into the page.
-function showMap(bytes) {
-  const chart = new DOMParser().parseFromString(utf8.decode(bytes), 'image/svg+xml');
-  const root = chart.documentElement;
-  const ok = root.namespaceURI === SVG && root.localName === 'svg' && !chart.querySelector('parsererror');
-  $('map').replaceChildren(...(ok ? [document.importNode(root, true)] : []));
+function showMap(bytes, keepZoom) {
+  const parsed = new DOMParser().parseFromString(utf8.decode(bytes), 'image/svg+xml');
+  const root = parsed.documentElement;
+  const ok = root.namespaceURI === SVG && root.localName === 'svg' && !parsed.querySelector('parsererror');
+  chart.show(ok ? document.importNode(root, true) : null, { keepZoom });
 }
 
 // When the first briefing and the first map stood in the page, in
 // milliseconds from the start of the navigation: the page's timing check.
 const firstShown = {};
 
-// The briefing and the map in the view chosen; the map's download follows
+// The briefing and the map in the view chosen; the map's downloads follow
 // the view.
-function showView(view) {
+function showView(view, { keepZoom = false } = {}) {
+  shown.briefing = view.briefing;
+  shown.map = view.map;
   $('briefing').textContent = view.briefing;
   firstShown.briefing ??= performance.now();
-  map = view.map;
-  showMap(map);
+  showMap(view.map, keepZoom);
   firstShown.map ??= performance.now();
   $('map-caption').textContent = viewSwitch.checked ? "Map, players' view" : 'Map';
+  showShareLink();
 }
 
-function show(scenario) {
+// The share link of the battle on show in the view on show, and what it
+// opens. A battle read from a file has no share code, and a page opened
+// from the disk no address to share.
+function showShareLink() {
+  const share = $('share');
+  share.hidden = !shown.code;
+  if (!shown.code) return;
+  const anchor = $('share-link');
+  const note = $('share-note');
+  if (location.protocol === 'file:') {
+    anchor.removeAttribute('href');
+    anchor.textContent = '';
+    $('copy-link').hidden = true;
+    note.textContent = 'A share link needs this page on a web server: opened from a file, it names a file on this computer. Send the share code instead.';
+    return;
+  }
+  const address = shareLink(shown.code, viewSwitch.checked);
+  anchor.href = address;
+  anchor.textContent = address;
+  $('copy-link').hidden = !navigator.clipboard;
+  note.textContent = viewSwitch.checked
+    ? "This link opens the players' view: the enemy as a contact report only."
+    : 'This link opens the full view, every enemy ship named: for the host.';
+}
+
+// History: each battle shown is an entry of its own, so that Back and
+// Forward walk through them; a change of view only rewrites the entry.
+function record(push, state, address) {
+  if (push) history.pushState(state, '', address);
+  else history.replaceState(state, '', address);
+}
+
+function recordShown(push) {
+  if (shown.code) {
+    const state = { code: shown.code, playersView: viewSwitch.checked, guarded };
+    record(push, state, `#${shown.code}${viewSwitch.checked ? PLAYERS_LINK : ''}`);
+  } else {
+    record(push, { file: shown.fileId }, `${location.pathname}${location.search}`);
+  }
+}
+
+// Puts a battle on show: its facts, downloads and view; guard for one sent
+// in the players' view.
+function present(battle, { push, guard = false }) {
   dropLinks();
-  shown = scenario;
-  writeForm(scenario.settings);
-  codeField.value = scenario.code;
-  setMessage(codeField, $('code-message'), null);
-  $('file-name').textContent = scenario.fileName;
-  $('result-code').textContent = scenario.code;
-  const address = shareLink(scenario.code);
-  $('share-link').href = address;
-  $('share-link').textContent = address;
-  history.replaceState(null, '', `#${scenario.code}`);
-  showView(scenario);
+  clearProblem();
+  $('spoiler').hidden = true;
+  $('stale').hidden = true;
+  result.classList.remove('stale');
+  shown = battle;
+  guarded = guard;
+  const generated = Boolean(battle.code);
+  if (generated) {
+    writeForm(battle.settings);
+    codeField.value = battle.code;
+    setMessage(codeField, $('code-message'), null);
+  }
+  $('file-name').textContent = battle.fileName;
+  $('code-label').textContent = generated ? 'Share code' : 'Read from';
+  $('result-code').textContent = generated ? battle.code : 'a file on this computer: send the file itself';
+  $('download-scenario').hidden = !generated;
+  $('download-settings').hidden = !generated;
+  showView(battle);
   result.hidden = false;
+  recordShown(push);
+  choice.mark(battle.code);
+  checkForm();
   makeLinks();
 }
 
-// On a narrow screen the scenario is below the form: bring it into sight
-// when the user asked for it.
-function reveal() {
-  const top = result.getBoundingClientRect().top;
-  if (top > window.innerHeight * 0.8) result.scrollIntoView({ block: 'start', behavior: 'smooth' });
+// The battle of these settings and this seed, made the one on show, its
+// seed in the form as a typed one would be.
+function openBattle(settings, seed, { push, guard = false }) {
+  seedField.value = String(seed);
+  setMessage(seedField, $('seed-message'), null);
+  const battle = core.generate(settings, seed, viewSwitch.checked);
+  present(battle, { push, guard });
+  say(`${battle.fileName} is ready.`);
+  return battle;
 }
 
-// The form's settings with the typed seed, or the clock's when none is
-// typed, the way a run with or without --seed takes it.
-function generateFromForm() {
+function isShown(settings, seed) {
+  return shown?.code !== undefined && seed === shown.seed && SETTING_KEYS.every((key) => settings[key] === shown.settings[key]);
+}
+
+// The seed the form asks for: the one typed, or the clock's when none is,
+// the way a run with or without --seed takes it; null, with the message by
+// the field, for one that is no seed.
+function formSeed() {
   const typed = seedField.value.trim();
-  let seed;
   if (typed === '') {
-    seed = core.seedFromClock(new Date());
-  } else {
-    const parsed = core.parseSeed(typed);
-    if (parsed.error) {
-      setMessage(seedField, $('seed-message'), parsed.error);
-      hideScenario();
-      say('');
-      return false;
-    }
-    seed = parsed.seed;
+    setMessage(seedField, $('seed-message'), null);
+    return { seed: core.seedFromClock(new Date()), fromClock: true };
   }
-  setMessage(seedField, $('seed-message'), null);
+  const parsed = core.parseSeed(typed);
+  setMessage(seedField, $('seed-message'), parsed.error);
+  if (parsed.error) {
+    say(parsed.error, { error: true });
+    return null;
+  }
+  return { seed: parsed.seed, fromClock: false };
+}
+
+function generateFromForm({ push }) {
+  const asked = formSeed();
+  if (!asked) return false;
   const chosen = readForm();
-  const scenario = core.generate(chosen, seed, viewSwitch.checked);
-  show(scenario);
-  const reconciled = SETTING_KEYS.some((key) => chosen[key] !== scenario.settings[key]);
-  say(`${scenario.fileName} is ready.${reconciled ? ' The convoy and the warship group are as the rule under them says.' : ''}`);
+  const battle = core.generate(chosen, asked.seed, viewSwitch.checked);
+  present(battle, { push });
+  const reconciled = SETTING_KEYS.some((key) => chosen[key] !== battle.settings[key]);
+  say(`${battle.fileName} is ready.${reconciled ? ' The convoy and the warship group are as the rule under them says.' : ''}`);
   return true;
 }
 
-// A code typed into the field or given in the link: its battle, or the
-// decoder's message and no scenario until the code is mended.
-function openCode(text) {
+// A code from a link: its battle, or, in the battle's place, what is wrong
+// with the code as it stands in the link.
+function openLink(linked, { push, guard }) {
+  const decoded = core.decode(linked.code);
+  if (decoded.error) {
+    shown = null;
+    result.hidden = true;
+    dropLinks();
+    chart.show(null);
+    codeField.value = linked.code;
+    showProblem('This link opens no battle', `Its share code “${linked.code}” does not read: ${decoded.error}. Ask for the link again, or make a battle of your own.`);
+    return;
+  }
+  viewSwitch.checked = linked.playersView;
+  openBattle(decoded.settings, decoded.seed, { push, guard });
+}
+
+// A code typed or pasted into the field: its battle once it is whole and
+// right; until then the battle on show stays, and the decoder's words say
+// what is wrong once there is something to say.
+function openTypedCode({ submitted }) {
+  const text = codeField.value;
   const decoded = core.decode(text);
   if (decoded.error) {
-    setMessage(codeField, $('code-message'), decoded.error);
-    hideScenario();
-    say('');
+    const quiet = !submitted && (decoded.unfinished || text.trim() === '');
+    setMessage(codeField, $('code-message'), quiet ? null : decoded.error);
+    if (!quiet) say(`The share code does not read: ${decoded.error}`, { error: true });
     return false;
   }
-  seedField.value = String(decoded.seed);
-  setMessage(seedField, $('seed-message'), null);
-  show(core.generate(decoded.settings, decoded.seed, viewSwitch.checked));
-  say(`${shown.fileName} is ready.`);
+  setMessage(codeField, $('code-message'), null);
+  if (isShown(decoded.settings, decoded.seed)) return true;
+  openBattle(decoded.settings, decoded.seed, { push: true });
   return true;
 }
 
-function codeInLink() {
-  const fragment = location.hash.slice(1);
-  try {
-    return decodeURIComponent(fragment);
-  } catch {
-    return fragment;
+// A file picked or dropped: its briefing and map, as --read shows them, or
+// the reader's words in their place; the bytes stay in this page.
+let filesReadCount = 0;
+async function readFile(file, { push = true, fileId = ++filesReadCount } = {}) {
+  const bytes = new Uint8Array(await file.slice(0, core.fileLimit).arrayBuffer());
+  const read = core.read(file.name, bytes, viewSwitch.checked);
+  if (read.error) {
+    showProblem('This file is not a scenario marigen can read', read.error);
+    return false;
+  }
+  filesRead.set(fileId, file);
+  present({ ...read, fileId }, { push });
+  say(`${file.name} is read: its briefing and map are below.`);
+  return true;
+}
+
+// On a narrow screen a part asked for may be out of sight: brought into it.
+function bringIntoView(element) {
+  const top = element.getBoundingClientRect().top;
+  if (top < 0 || top > window.innerHeight * 0.6) {
+    element.scrollIntoView({ block: 'start', behavior: reducedMotion.matches ? 'auto' : 'smooth' });
+  }
+}
+
+// The form no longer what the battle on show was made of: said at the
+// battle and in the status, so that its downloads are not taken for the
+// new settings' battle.
+function checkForm() {
+  if (!shown?.code) return;
+  const chosen = readForm();
+  const typed = seedField.value.trim();
+  const changed = SETTING_KEYS.some((key) => chosen[key] !== shown.settings[key]) || (typed !== '' && typed !== String(shown.seed));
+  const stale = $('stale');
+  if (changed === !stale.hidden) return;
+  stale.hidden = !changed;
+  result.classList.toggle('stale', changed);
+  if (changed) {
+    stale.textContent = `The settings have changed since this battle was made: Generate makes theirs. The downloads here are still those of ${shown.fileName}.`;
+    say(stale.textContent);
+  } else {
+    say(`${shown.fileName} is ready.`);
   }
 }
 
 form.addEventListener('submit', (event) => {
   event.preventDefault();
-  if (generateFromForm()) reveal();
+  if (generateFromForm({ push: true })) bringIntoView($('battle'));
 });
+
+form.addEventListener('input', checkForm);
+form.addEventListener('change', checkForm);
 
 $('reroll').addEventListener('click', () => {
   const draw = new Uint32Array(1);
@@ -213,28 +392,50 @@ $('reroll').addEventListener('click', () => {
     seed = draw[0] % (core.maxSeed + 1);
   } while (seed === shown?.seed);
   seedField.value = String(seed);
-  if (generateFromForm()) reveal();
+  if (generateFromForm({ push: true })) bringIntoView($('battle'));
+});
+
+function offer(cards) {
+  choice.mark(shown?.code);
+  say(`${cards.length} battles, seeds ${cards[0].seed} to ${cards.at(-1).seed}: pick one.`);
+  bringIntoView($('choice'));
+}
+
+$('choose').addEventListener('click', () => {
+  const asked = formSeed();
+  if (asked) offer(choice.show(readForm(), asked.seed, viewSwitch.checked));
+});
+
+$('choice-next').addEventListener('click', () => offer(choice.showNext()));
+
+$('choice-close').addEventListener('click', () => {
+  choice.hide();
+  $('choose').focus();
 });
 
 $('open-code').addEventListener('submit', (event) => {
   event.preventDefault();
-  if (openCode(codeField.value)) reveal();
+  if (openTypedCode({ submitted: true })) bringIntoView($('battle'));
 });
 
-// A code is read as it is typed: once mended, it shows its battle.
-codeField.addEventListener('input', () => {
-  if (codeField.value.trim() === '') setMessage(codeField, $('code-message'), null);
-  else openCode(codeField.value);
-});
+codeField.addEventListener('input', () => openTypedCode({ submitted: false }));
 
-$('map-size').addEventListener('click', (event) => {
-  const full = $('map').classList.toggle('full');
-  event.currentTarget.setAttribute('aria-pressed', String(full));
-});
+// The links to the parts of the page move the focus there, not the
+// address: its fragment is the battle's share code.
+for (const link of document.querySelectorAll('.jump a')) {
+  link.addEventListener('click', (event) => {
+    event.preventDefault();
+    const part = $(link.hash.slice(1));
+    part.scrollIntoView({ block: 'start', behavior: reducedMotion.matches ? 'auto' : 'smooth' });
+    part.focus({ preventScroll: true });
+  });
+}
 
-const copyButton = $('copy-link');
-copyButton.hidden = !navigator.clipboard;
-copyButton.addEventListener('click', async () => {
+$('zoom-in').addEventListener('click', () => chart.zoomBy(1.5));
+$('zoom-out').addEventListener('click', () => chart.zoomBy(1 / 1.5));
+$('zoom-reset').addEventListener('click', () => chart.reset());
+
+$('copy-link').addEventListener('click', async () => {
   try {
     await navigator.clipboard.writeText($('share-link').href);
     say('The share link is copied.');
@@ -243,28 +444,91 @@ copyButton.addEventListener('click', async () => {
   }
 });
 
+$('download-png').addEventListener('click', async () => {
+  const { map, fileName } = shown;
+  const picture = await pngOfSvg(map);
+  const anchor = Object.assign(document.createElement('a'), {
+    href: URL.createObjectURL(picture), download: mapName(fileName, '.png'),
+  });
+  anchor.click();
+  setTimeout(() => URL.revokeObjectURL(anchor.href), 60_000);
+});
+
+function applyView() {
+  dropLinks();
+  showView(core.view(viewSwitch.checked), { keepZoom: true });
+  recordShown(false);
+  choice.redraw(viewSwitch.checked);
+  choice.mark(shown.code);
+  makeLinks();
+}
+
 viewSwitch.addEventListener('change', () => {
   if (!shown) return;
-  dropLinks();
-  showView(core.view(viewSwitch.checked));
-  makeLinks();
-});
-
-window.addEventListener('hashchange', () => {
-  const code = codeInLink();
-  if (code && code !== shown?.code) {
-    codeField.value = code;
-    openCode(code);
+  if (!viewSwitch.checked && guarded) {
+    // Sent the players' view: the full view is a choice made knowingly.
+    viewSwitch.checked = true;
+    $('spoiler').hidden = false;
+    $('spoiler-keep').focus();
+    return;
   }
+  applyView();
 });
 
-const linked = codeInLink();
-if (linked) {
-  codeField.value = linked;
-  openCode(linked);
-} else {
-  generateFromForm();
-}
+$('spoiler-show').addEventListener('click', () => {
+  guarded = false;
+  $('spoiler').hidden = true;
+  viewSwitch.checked = false;
+  applyView();
+  viewSwitch.focus();
+});
+
+$('spoiler-keep').addEventListener('click', () => {
+  $('spoiler').hidden = true;
+  viewSwitch.focus();
+});
+
+$('file-input').addEventListener('change', async (event) => {
+  const [file] = event.currentTarget.files;
+  event.currentTarget.value = '';
+  if (file && await readFile(file)) bringIntoView($('battle'));
+});
+
+// A file dragged anywhere onto the page.
+const carriesFiles = (event) => [...(event.dataTransfer?.types ?? [])].includes('Files');
+document.addEventListener('dragover', (event) => {
+  if (!carriesFiles(event)) return;
+  event.preventDefault();
+  document.body.classList.add('dropping');
+});
+document.addEventListener('dragleave', (event) => {
+  if (!event.relatedTarget) document.body.classList.remove('dropping');
+});
+document.addEventListener('drop', async (event) => {
+  if (!carriesFiles(event)) return;
+  event.preventDefault();
+  document.body.classList.remove('dropping');
+  const [file] = event.dataTransfer.files;
+  if (file && await readFile(file)) bringIntoView($('battle'));
+});
+
+window.addEventListener('popstate', (event) => {
+  const state = event.state;
+  if (state?.file !== undefined) {
+    const file = filesRead.get(state.file);
+    if (file) readFile(file, { push: false, fileId: state.file });
+    return;
+  }
+  const linked = linkedBattle();
+  if (!linked) return;
+  // An entry of this page says whether its view was guarded; a link typed
+  // into the address is guarded as a link sent.
+  openLink(linked, { push: false, guard: state ? Boolean(state.guarded) : linked.playersView });
+});
+
+const linked = linkedBattle();
+if (linked) openLink(linked, { push: false, guard: linked.playersView });
+else generateFromForm({ push: false });
 // The page has started: with its first scenario, or a bad link's message.
 window.marigenShown = firstShown;
 window.marigenReady = performance.now();

@@ -8,18 +8,27 @@
 
 // The order of the phases, and of the draws within them, decides which
 // scenario a seed yields; nothing here may move.
+ScenarioStart StartScenario(const ScenarioSettings& settings, int32_t clock_seed) {
+  ScenarioStart start;
+  start.seed = SeedRandomState(clock_seed, &start.state);
+  WarmUpGenerator(&start.state, start.seed);
+  start.when = DrawDateAndTime(settings.TIME, &start.state);
+  start.geometry = DrawEngagementGeometry(settings.REGION, settings.ENEMY_DIST, &start.state);
+  return start;
+}
+
 Scenario GenerateScenario(const ScenarioSettings& settings, int32_t clock_seed) {
   ShipCatalogue catalogue = BuildShipCatalogue();
   catalogue.player_pool_size = CountPlayerNamePool(catalogue);
 
-  RandomState state;
-  const SeedWords seed = SeedRandomState(clock_seed, &state);
+  ScenarioStart start = StartScenario(settings, clock_seed);
+  RandomState& state = start.state;
+  const SeedWords seed = start.seed;
+  const DateAndTime when = start.when;
+  EngagementGeometry& geometry = start.geometry;
   Scenario scenario;
   scenario.file_name = MakeScenarioFileName(settings, clock_seed);
-  WarmUpGenerator(&state, seed);
 
-  const DateAndTime when = DrawDateAndTime(settings.TIME, &state);
-  EngagementGeometry geometry = DrawEngagementGeometry(settings.REGION, settings.ENEMY_DIST, &state);
   const ForceCounts counts = DrawForceCounts(settings, geometry.allied, geometry.axis, &state);
 
   ScenarioWriter writer;

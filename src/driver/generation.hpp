@@ -14,6 +14,18 @@ struct Scenario {
   std::string bytes;
 };
 
+// The phases up to the geometry, all that the date, the hour and the place
+// of the start depend on: seeding, the warm-up, the date and time, the
+// geometry. The generator goes on from here with the force counts.
+struct ScenarioStart {
+  RandomState state;  // as the geometry's draws leave it
+  SeedWords seed;
+  DateAndTime when;
+  EngagementGeometry geometry;
+};
+
+ScenarioStart StartScenario(const ScenarioSettings& settings, int32_t clock_seed);
+
 // Seeds, plans and writes the scenario these settings and this clock seed
 // fix, byte for byte.
 Scenario GenerateScenario(const ScenarioSettings& settings, int32_t clock_seed);

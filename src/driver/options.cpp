@@ -20,6 +20,8 @@ enum : int {
   MAP_OPTION,
   JSON_OPTION,
   PLAYERS_VIEW_OPTION,
+  LIGHT_OPTION,
+  SEA_OPTION,
 };
 
 constexpr char SHORT_OPTIONS[] = ":s:c:o:vhV";
@@ -29,6 +31,8 @@ constexpr struct option LONG_OPTIONS[] = {
     {"code", required_argument, nullptr, CODE_OPTION},
     {"reroll", no_argument, nullptr, REROLL_OPTION},
     {"count", required_argument, nullptr, COUNT_OPTION},
+    {"light", required_argument, nullptr, LIGHT_OPTION},
+    {"sea", required_argument, nullptr, SEA_OPTION},
     {"output-dir", required_argument, nullptr, 'o'},
     {"read", required_argument, nullptr, READ_OPTION},
     {"summary", no_argument, nullptr, SUMMARY_OPTION},
@@ -60,6 +64,10 @@ constexpr Combination COMBINATIONS[] = {
     {[](const Options& o, bool) { return o.read && o.code; }, "--read cannot be used with --code"},
     {[](const Options& o, bool count_given) { return o.read && count_given; }, "--read cannot be used with --count"},
     {[](const Options& o, bool) { return o.read && o.init; }, "--read cannot be used with --init"},
+    {[](const Options& o, bool) { return o.read && o.light; }, "--read cannot be used with --light"},
+    {[](const Options& o, bool) { return o.read && o.sea; }, "--read cannot be used with --sea"},
+    {[](const Options& o, bool) { return o.init && o.light; }, "--init cannot be used with --light"},
+    {[](const Options& o, bool) { return o.init && o.sea; }, "--init cannot be used with --sea"},
     {[](const Options& o, bool) { return o.json && !o.summary && !o.read; }, "--json needs --summary or --read"},
     {[](const Options& o, bool) { return o.players_view && !o.summary && !o.read && !o.map; },
      "--players-view needs --summary, --read or --map"},
@@ -146,6 +154,12 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         count_given = true;
         break;
       }
+      case LIGHT_OPTION:
+        options.light = optarg;
+        break;
+      case SEA_OPTION:
+        options.sea = optarg;
+        break;
       case READ_OPTION:
         options.read = optarg;
         break;
@@ -192,7 +206,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       return parsed;
     }
   }
-  parsed.error = CountPastLargestSeed(options.seed, options.count);
+  // A wish passes over seeds anyway, and its search stops at the largest.
+  if (!options.light && !options.sea) parsed.error = CountPastLargestSeed(options.seed, options.count);
   return parsed;
 }
 
@@ -209,7 +224,15 @@ std::string UsageText() {
          "                        settings and its seed); no settings file is read\n"
          "      --reroll          with --code: the code's settings, a new seed from the clock\n"
          "      --count=N         write N scenarios (1 to 1000) with the seeds S, S+1, ...,\n"
-         "                        S+N-1, where S is the run's seed\n"
+         "                        S+N-1, where S is the run's seed; with --light or --sea,\n"
+         "                        the first N seeds from S that meet them\n"
+         "      --light=LIGHT     write the first scenario from the run's seed upward whose\n"
+         "                        light at its start, as the briefing gives it, is LIGHT:\n"
+         "                        day, twilight or night\n"
+         "      --sea=AREA        the same for the sea area, in any case: with REGION 1\n"
+         "                        North Atlantic, Central Atlantic, Norwegian Sea or\n"
+         "                        Barents Sea; with REGION 2 Western Pacific,\n"
+         "                        Caroline Islands, South China Sea or Central Pacific\n"
          "  -o, --output-dir=DIR  write the scenario into DIR (it must exist)\n"
          "      --read=FILE       show the scenario in FILE instead of writing one: its\n"
          "                        briefing, or with --map only its map, beside FILE or\n"

@@ -16,6 +16,8 @@ struct Options {
   std::optional<std::string> code;    // --code: settings and seed, as typed
   bool reroll = false;                // --reroll: the code's settings, the clock's seed
   int32_t count = 1;                  // --count: scenarios with consecutive seeds
+  std::optional<std::string> light;   // --light: the light wished for, as typed
+  std::optional<std::string> sea;     // --sea: the sea area wished for, as typed
   std::string output_dir;             // --output-dir: empty for the working directory
   std::optional<std::string> read;    // --read: a scenario file to show
   bool summary = false;

@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "driver/options.hpp"
 #include "driver/scenario_batch.hpp"
 #include "driver/scenario_file.hpp"
+#include "driver/seed_search.hpp"
 #include "driver/views.hpp"
 #include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
@@ -104,14 +106,11 @@ std::string MapPathFor(const std::string& scenario_path, const std::string& outp
 int ShowScenarioFile(const Options& options, RunEnvironment* environment) {
   FileSystem& fs = *environment->file_system;
   const std::string& path = *options.read;
-  const FileContents file = ReadWholeFile(fs, path, MAX_SCENARIO_BYTES);
+  // One byte past the limit is enough for the reader to refuse the file.
+  const FileContents file = ReadWholeFile(fs, path, MAX_SCENARIO_BYTES + 1);
   if (!file.status.ok()) return ReportFailure(environment, path, file.status.reason);
-  if (file.beyond_limit) return ReportFailure(environment, path, "larger than 64 MiB");
   const ReadResult read = ReadScenario(file.bytes);
-  if (!read.ok()) {
-    const std::string where = read.error.line > 0 ? path + ":" + std::to_string(read.error.line) : path;
-    return ReportFailure(environment, where, read.error.reason);
-  }
+  if (!read.ok()) return ReportFailure(environment, ErrorPlace(path, read.error), read.error.reason);
   const std::string_view name = BaseName(path);
   const ViewOptions view{options.json, options.players_view};
   const std::string briefing = !options.map || options.summary ? BriefingOf(read.model, name, std::nullopt, view) : "";
@@ -155,15 +154,18 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
   const std::optional<SettingsSource> source = ReadSettings(options, environment, &status);
   if (!source) return status;
   if (options.init) return WriteInitialSettings(options, source->settings, environment);
+  const WishReading wish = ReadWish(options.light, options.sea, source->settings.REGION);
+  if (!wish.error.empty()) return BadUsage(environment, wish.error);
 
   // The clock is read once, after the settings, as it always was.
   const std::time_t now = environment->clock();
+  const int32_t first_seed = options.seed ? *options.seed : source->seed ? *source->seed : ClockSeed(now);
+  if (!wish.wish.Any()) {
+    const std::string past = CountPastLargestSeed(first_seed, options.count);
+    if (!past.empty()) return BadUsage(environment, past);
+  }
   BatchRequest request;
   request.settings = source->settings;
-  request.first_seed = options.seed ? *options.seed : source->seed ? *source->seed : ClockSeed(now);
-  request.count = options.count;
-  const std::string past = CountPastLargestSeed(request.first_seed, request.count);
-  if (!past.empty()) return BadUsage(environment, past);
   request.output_dir = options.output_dir;
   request.map = options.map;
   request.summary = options.summary;
@@ -173,5 +175,14 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
 
   RemoveStaleTemporaries(*environment->file_system, options.output_dir, now);
   if (!Print(environment, source->warning)) return EXIT_RUN_FAILED;
+  SeedSearch search = FindSeeds(source->settings, first_seed, options.count, wish.wish);
+  if (!search.error.empty()) {
+    environment->standard_error += "marigen: " + search.error + "\n";
+    return EXIT_RUN_FAILED;
+  }
+  request.seeds = std::move(search.seeds);
+  if (options.verbose && wish.wish.Any() && !Print(environment, SkippedLine(search.skipped, wish.wish))) {
+    return EXIT_RUN_FAILED;
+  }
   return WriteScenarios(request, environment);
 }

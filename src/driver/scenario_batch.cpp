@@ -87,9 +87,9 @@ bool CommitWaiting(Batch* batch) {
 
 // Generates scenario `index` of the batch and writes its files where nobody
 // sees them yet.
-bool Prepare(Batch* batch, int32_t index) {
+bool Prepare(Batch* batch, size_t index) {
   const BatchRequest& request = batch->request;
-  const int32_t seed = request.first_seed + index;
+  const int32_t seed = request.seeds[index];
   const Scenario scenario = GenerateScenario(request.settings, seed);
   Item item;
   item.path = PathIn(request.output_dir, scenario.file_name);
@@ -142,8 +142,8 @@ int WriteScenarios(const BatchRequest& request, RunEnvironment* environment) {
   FileSystem& fs = *environment->file_system;
   const size_t files_per_scenario = request.map ? 2 : 1;
   const size_t chunk = std::max<size_t>(1, fs.OpenFileRoom() / files_per_scenario);
-  Batch batch{request, environment, fs, request.count == 1 || !fs.CanSyncFileSystem(), chunk, {}};
-  for (int32_t index = 0; index < request.count; ++index) {
+  Batch batch{request, environment, fs, request.seeds.size() == 1 || !fs.CanSyncFileSystem(), chunk, {}};
+  for (size_t index = 0; index < request.seeds.size(); ++index) {
     if (!Prepare(&batch, index)) {
       // The scenarios before the one that failed are complete: keep them.
       CommitWaiting(&batch);

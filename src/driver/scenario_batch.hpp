@@ -1,4 +1,4 @@
-// Writing the scenarios of a run, one or a batch with consecutive seeds,
+// Writing the scenarios of a run, one or a batch of rising seeds,
 // each with its map if asked for, so that the renames that put them in
 // place are the last steps that can fail: every file is complete and
 // durable, and every message about it printed, before it takes its name.
@@ -6,14 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "driver/run.hpp"
 #include "scenario_types.hpp"
 
 struct BatchRequest {
   ScenarioSettings settings;
-  int32_t first_seed = 0;
-  int32_t count = 1;
+  std::vector<int32_t> seeds;  // rising, one scenario each
   std::string output_dir;  // empty for the working directory
   bool map = false;
   bool summary = false;

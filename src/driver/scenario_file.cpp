@@ -238,7 +238,6 @@ FileContents ReadWholeFile(FileSystem& fs, const std::string& path, size_t limit
     // here; it must not use up the memory.
     if (contents.bytes.size() > limit) {
       contents.bytes.resize(limit);
-      contents.beyond_limit = true;
       break;
     }
   }

@@ -57,8 +57,7 @@ void RemoveStaleTemporaries(FileSystem& fs, const std::string& directory, std::t
 // A whole file, read through the seam.
 struct FileContents {
   bool opened = false;
-  bool beyond_limit = false;  // there was more than the limit; bytes holds the limit
-  std::string bytes;
+  std::string bytes;  // at most the limit: a longer file is cut there
   Status status;  // a failure to open or to read
 };
 

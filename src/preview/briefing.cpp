@@ -8,6 +8,7 @@
 
 #include "preview/briefing_facts.hpp"
 #include "preview/navigation.hpp"
+#include "preview/scenario_words.hpp"
 #include "preview/ship_words.hpp"
 #include "text/number_text.hpp"
 #include "text/utf8_text.hpp"
@@ -30,15 +31,6 @@ void Fact(std::string* out, std::string_view label, std::string_view text) {
 std::string TwoDigits(int32_t value) {
   const char digits[] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
   return std::string(digits, 2);
-}
-
-// A heading or bearing of 0 to 359 degrees: "047°".
-std::string Heading(int32_t degrees) {
-  const char digits[] = {static_cast<char>('0' + degrees / 100 % 10), static_cast<char>('0' + degrees / 10 % 10),
-                         static_cast<char>('0' + degrees % 10)};
-  std::string text(digits, 3);
-  text += "°";
-  return text;
 }
 
 // Reals as the writer formats them: one routine on every platform, and in
@@ -107,7 +99,7 @@ std::string ForceLine(const ForceFacts& force) {
     line += "speed not given";
   }
   line += ", heading ";
-  line += Heading(force.heading);
+  line += HeadingWords(force.heading);
   line += '\n';
   return line;
 }
@@ -169,7 +161,7 @@ std::string ContactText(const BriefingFacts& facts) {
   if (!facts.lead) return "no lead ship: no ship is under the players' control";
   if (!facts.contact) return "none: no enemy ship";
   const ContactFacts& contact = *facts.contact;
-  std::string text = OneDecimal(contact.range_nm) + " nm, bearing " + Heading(contact.bearing) + ", from " +
+  std::string text = OneDecimal(contact.range_nm) + " nm, bearing " + HeadingWords(contact.bearing) + ", from " +
                      PrintableText(*facts.lead);
   if (contact.to) text += " to " + PrintableText(*contact.to);
   return text;

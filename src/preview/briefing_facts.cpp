@@ -15,14 +15,16 @@ struct KindNames {
   ForceKind kind;
   std::string_view words;
   std::string_view key;
+  std::string_view ship;   // one of its ships
+  std::string_view ships;  // more
 };
 
 constexpr KindNames FORCE_KINDS[] = {
-    {ForceKind::PlayerSquadron, "player squadron", "player_squadron"},
-    {ForceKind::SupportGroup, "support group", "support_group"},
-    {ForceKind::Convoy, "convoy", "convoy"},
-    {ForceKind::WarshipGroup, "warship group", "warship_group"},
-    {ForceKind::Escort, "escort", "escort"},
+    {ForceKind::PlayerSquadron, "player squadron", "player_squadron", "ship", "ships"},
+    {ForceKind::SupportGroup, "support group", "support_group", "ship", "ships"},
+    {ForceKind::Convoy, "convoy", "convoy", "merchant ship", "merchant ships"},
+    {ForceKind::WarshipGroup, "warship group", "warship_group", "warship", "warships"},
+    {ForceKind::Escort, "escort", "escort", "escort", "escorts"},
 };
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -125,21 +127,20 @@ std::optional<WhereFacts> WhereOf(const ScenarioModel& model, const Roles& roles
   return std::nullopt;
 }
 
+const KindNames& NamesOf(ForceKind kind) {
+  for (const KindNames& names : FORCE_KINDS) {
+    if (names.kind == kind) return names;
+  }
+  return FORCE_KINDS[0];
+}
+
 }  // namespace
 
-std::string_view ForceKindWords(ForceKind kind) {
-  for (const KindNames& names : FORCE_KINDS) {
-    if (names.kind == kind) return names.words;
-  }
-  return {};
-}
+std::string_view ForceKindWords(ForceKind kind) { return NamesOf(kind).words; }
 
-std::string_view ForceKindKey(ForceKind kind) {
-  for (const KindNames& names : FORCE_KINDS) {
-    if (names.kind == kind) return names.key;
-  }
-  return {};
-}
+std::string_view ForceKindKey(ForceKind kind) { return NamesOf(kind).key; }
+
+std::string_view ForceShipsWord(ForceKind kind, int ships) { return ships == 1 ? NamesOf(kind).ship : NamesOf(kind).ships; }
 
 std::string ObjectiveWords(const ObjectiveFacts& objective) {
   std::string words = objective.objective.empty() ? "objective not named" : KeywordWords(objective.objective);

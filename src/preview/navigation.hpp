@@ -1,8 +1,10 @@
 // Distances, bearings and names of places at sea.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scenario_types.hpp"
 
@@ -16,6 +18,13 @@ RangeAndBearing RangeAndBearingBetween(Position from, Position to);
 // The sea area of marigen's theatres that holds the position ("Norwegian
 // Sea"), or empty outside all of them.
 std::string_view SeaAreaAt(Position where);
+
+// The names of the sea areas of a REGION (1 the Atlantic, 2 the Pacific) in
+// the order of its boxes; of both, the Atlantic's first, for 0.
+std::vector<std::string_view> SeaAreasOf(int32_t region);
+
+// The REGION whose theatre holds the sea area of this name; 0 for none.
+int32_t RegionOfSeaArea(std::string_view name);
 
 // Latitude then longitude in degrees and minutes to a tenth:
 // "54°24.8'N 26°53.8'W". Empty for a coordinate that

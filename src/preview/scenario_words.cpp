@@ -44,6 +44,13 @@ std::optional<std::string> ClockWords(int32_t time) {
   return TwoDigits(time / 100) + ":" + TwoDigits(time % 100);
 }
 
+std::string HeadingWords(int32_t degrees) {
+  std::string text{static_cast<char>('0' + degrees / 100 % 10), static_cast<char>('0' + degrees / 10 % 10),
+                   static_cast<char>('0' + degrees % 10)};
+  text += "°";
+  return text;
+}
+
 std::string WeatherWords(std::string_view keyword) {
   for (const Weather& weather : WEATHER) {
     if (weather.keyword == keyword) return std::string(weather.words);

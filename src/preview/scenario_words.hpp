@@ -17,6 +17,9 @@ std::optional<std::string> DateWords(int32_t date);
 // "02:31" from hour*100 + minute; nothing for a time that is no real one.
 std::optional<std::string> ClockWords(int32_t time);
 
+// A heading or bearing of 0 to 359 degrees in three digits: "047°".
+std::string HeadingWords(int32_t degrees);
+
 // "partly cloudy", "fog", ... from a Weather keyword; another keyword in
 // lower case with its underscores as spaces.
 std::string WeatherWords(std::string_view keyword);

@@ -536,3 +536,9 @@ ReadResult ReadScenario(std::string_view bytes) {
   if (!error.reason.empty()) return {{}, std::move(error)};
   return {std::move(reader.model), {}};
 }
+
+std::string ErrorPlace(std::string_view file, const ReadError& error) {
+  std::string place(file);
+  if (error.line > 0) place += ":" + std::to_string(error.line);
+  return place;
+}

@@ -26,4 +26,10 @@ struct ReadResult {
   bool ok() const { return error.reason.empty(); }
 };
 
+// Bytes past MAX_SCENARIO_BYTES are refused as "larger than 64 MiB": a
+// caller reads at most one byte more than the limit and leaves the rule here.
 ReadResult ReadScenario(std::string_view bytes);
+
+// Where the error is, for the message: "FILE:LINE", or "FILE" alone for a
+// fault of the whole file.
+std::string ErrorPlace(std::string_view file, const ReadError& error);

@@ -134,7 +134,10 @@ DecodedShareCode DecodeShareCode(std::string_view typed) {
     ++given;
   }
   if (given != CODE_SYMBOL_COUNT) {
-    return Rejected(std::to_string(CODE_SYMBOL_COUNT) + " symbols expected, " + std::to_string(given) + " given");
+    DecodedShareCode rejected =
+        Rejected(std::to_string(CODE_SYMBOL_COUNT) + " symbols expected, " + std::to_string(given) + " given");
+    rejected.unfinished = given < CODE_SYMBOL_COUNT;
+    return rejected;
   }
   if (CheckValue(values, CODE_SYMBOL_COUNT - 1) != values[CODE_SYMBOL_COUNT - 1]) {
     return Rejected("the check symbol does not match: a symbol is mistyped");

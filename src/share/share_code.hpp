@@ -19,6 +19,9 @@ std::string EncodeShareCode(const SharedScenario& scenario);
 struct DecodedShareCode {
   SharedScenario scenario;
   std::string error;  // which fault, for "invalid code 'CODE': <error>"; empty when none
+  // Fewer symbols than a code has, and none of them wrong: a code still
+  // being typed, which a form may leave unjudged until it is complete.
+  bool unfinished = false;
   bool ok() const { return error.empty(); }
 };
 

@@ -58,6 +58,14 @@ TEST(Completion, OptionsAndTheirValues) {
       // --output-dir: folders only.
       {{"--output-dir", "=", ""}, {"game scenarios"}, "-o filenames"},
       {{"-o", "g"}, {"game scenarios"}, "-o filenames"},
+      // The lights, and the sea areas in any case with the space escaped.
+      {{"--li"}, {"--light="}, "-o nospace"},
+      {{"--light", "=", "t"}, {"twilight"}, ""},
+      {{"--light", ""}, {"day", "night", "twilight"}, ""},
+      {{"--sea", "=", "b"}, {"Barents\\ Sea"}, ""},
+      {{"--sea", "CENTRAL"}, {"Central\\ Atlantic", "Central\\ Pacific"}, ""},
+      {{"--sea=n"}, {"--sea=North\\ Atlantic", "--sea=Norwegian\\ Sea"}, ""},
+      {{"--sea", "=", "Coral"}, {}, ""},
       // Numbers and codes are the user's own.
       {{"--seed", "=", ""}, {}, ""},
       {{"-s", ""}, {}, ""},

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -188,6 +189,16 @@ TEST(Options, UsageErrorsWriteNothingAndExitTwo) {
        "invalid code '1031-6XGE-TAKW': the check symbol does not match: a symbol is mistyped"},
       {{"--code=\x1b[2J1031"}, "invalid code '\\x1B[2J1031': '\\x1B' is not a code symbol"},
       {{"--code="}, "invalid code '': 12 symbols expected, 0 given"},
+      {{"--light=dusk"}, "invalid light 'dusk': expected day, twilight or night"},
+      {{"--sea=coral sea", "--light=night"},
+       "invalid sea area 'coral sea': expected North Atlantic, Central Atlantic, Norwegian Sea or Barents Sea, the sea "
+       "areas of the Atlantic (REGION 1)"},
+      {{"--code=1031-6XGE-TAKV", "--sea=Caroline Islands"},
+       "sea area 'Caroline Islands' lies in the Pacific (REGION 2), but the settings are for the Atlantic (REGION 1)"},
+      {{"--read=a.sdf", "--light=day"}, "--read cannot be used with --light"},
+      {{"--read=a.sdf", "--sea=barents sea"}, "--read cannot be used with --sea"},
+      {{"--init", "--light=night"}, "--init cannot be used with --light"},
+      {{"--init", "--code=1031-6XGE-TAKV", "--sea=barents sea"}, "--init cannot be used with --sea"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -240,6 +251,24 @@ TEST(Options, InitWithACodeWritesTheCodesSettings) {
   const auto result = RunMarigenBinary(dir.path(), {"--init", "--code", EncodeShareCode({settings, 42})});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(ReadFile(dir.path() / "marigen.cfg"), SettingsFileText(settings));
+}
+
+// The issue's own case: night is as good as ruled out in the Central
+// Pacific by TIME 1, and the search says so within a second, with nothing
+// written.
+TEST(Options, AWishThatNoSeedMeetsEndsQuicklyWithNothingWritten) {
+  TempDir dir;
+  WriteFile(dir.path() / "marigen.cfg", "#define REGION 2\n#define TIME 1\n");
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = RunMarigenBinary(dir.path(), {"--seed=0", "--light=night", "--sea=central pacific", "-v"});
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_output, "");
+  EXPECT_EQ(result.standard_error,
+            "marigen: no scenario from seed 0 to seed 99999 has night in the Central Pacific with these settings "
+            "(TIME 1 asks for daytime hours)\n");
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"marigen.cfg"});
+  EXPECT_LT(took.count(), 1.0);
 }
 
 TEST(Options, SeedRangeEnds) {

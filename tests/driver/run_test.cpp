@@ -17,6 +17,7 @@
 #include "chart/map.hpp"
 #include "driver/generation.hpp"
 #include "preview/briefing.hpp"
+#include "preview/briefing_facts.hpp"
 #include "reader/scenario_reader.hpp"
 #include "seeding/seeding.hpp"
 #include "settings/settings.hpp"
@@ -289,6 +290,68 @@ TEST(Run, ARerolledCodeKeepsItsSettingsWithTheClocksSeed) {
     expected_output += (dir.path() / scenario.file_name).string() + "\ncode: " + EncodeShareCode({settings, seed}) + "\n";
   }
   EXPECT_EQ(result.standard_output, expected_output);
+}
+
+// A wish writes the plain runs of the first seeds from the run's seed that
+// meet it, judged here by the briefing of each file read back; every seed
+// passed over fails it.
+TEST(Run, AWishWritesThePlainRunsOfTheFirstSeedsThatMeetIt) {
+  char clock_text[CLOCK_TEXT_SIZE];
+  const int32_t clock_seed = std::abs(GetSeedBasedOnTime(FixedClock(), clock_text));
+  const ScenarioSettings pacific = SettingsFromText("#define REGION 2\n#define N_PLAYERS 2\n");
+  struct Case {
+    std::optional<std::string> settings_text;  // a settings file, when no code is given
+    std::vector<std::string> options;
+    ScenarioSettings settings;
+    int32_t first_seed;
+    std::optional<Daylight> light;
+    std::string_view area;
+    size_t count;
+    std::string skipped;
+  };
+  const Case cases[] = {
+      {"#define TIME 2\n", {"--seed=15102030", "--light=day", "--count=3"}, SettingsFromText("#define TIME 2\n"),
+       15102030, Daylight::Day, "", 3, "not day"},
+      {"", {"--seed=0", "--sea=BARENTS  sea", "--count=4"}, ScenarioSettings{}, 0, std::nullopt, "Barents Sea", 4,
+       "not in the Barents Sea"},
+      {std::nullopt, {"--code=" + EncodeShareCode({pacific, 764041}), "--light=night", "--sea=south china sea"}, pacific, 764041,
+       Daylight::Night, "South China Sea", 1, "not night in the South China Sea"},
+      {std::nullopt, {"--code=" + EncodeShareCode({pacific, 1}), "--reroll", "--light=twilight", "--count=2"}, pacific,
+       clock_seed, Daylight::Twilight, "", 2, "not twilight"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skipped);
+    TempDir dir, settings_dir;
+    std::vector<std::string> arguments = {"-v", "-o", dir.path().string()};
+    if (c.settings_text) {
+      WriteFile(settings_dir.path() / "marigen.cfg", *c.settings_text);
+      arguments.push_back("--config=" + (settings_dir.path() / "marigen.cfg").string());
+    }
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    FaultyFileSystem system;
+
+    const RunResult result = RunInProcess(arguments, system);
+
+    EXPECT_EQ(result.status, 0) << result.standard_error;
+    std::vector<std::string> written;
+    std::string printed;
+    int32_t seed = c.first_seed;
+    for (; written.size() < c.count; ++seed) {
+      const Scenario scenario = GenerateScenario(c.settings, seed);
+      const ReadResult read = ReadScenario(scenario.bytes);
+      ASSERT_TRUE(read.ok());
+      const BriefingFacts facts = FactsOf(read.model, {scenario.file_name, std::nullopt, false});
+      if ((c.light && facts.sky->light != c.light) || (!c.area.empty() && facts.where->sea_area != c.area)) continue;
+      written.push_back(scenario.file_name);
+      EXPECT_EQ(ReadFile(dir.path() / scenario.file_name), scenario.bytes) << seed;
+      printed += (dir.path() / scenario.file_name).string() + "\ncode: " + EncodeShareCode({c.settings, seed}) + "\n";
+    }
+    const int64_t skipped = seed - c.first_seed - static_cast<int64_t>(c.count);
+    EXPECT_EQ(result.standard_output,
+              "skipped " + std::to_string(skipped) + (skipped == 1 ? " seed: " : " seeds: ") + c.skipped + "\n" + printed);
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(FilesIn(dir.path()), written);
+  }
 }
 
 // --read shows any scenario file and writes nothing but, with --map, its

@@ -176,11 +176,13 @@ TEST(ShareCode, BadCodesNameTheirFault) {
   struct Case {
     std::string typed;
     std::string error;
+    bool unfinished = false;  // too short, with nothing wrong yet
   };
   const Case cases[] = {
-      {"", "12 symbols expected, 0 given"},
-      {" - -  ", "12 symbols expected, 0 given"},
-      {"1031-6XGE-TAK", "12 symbols expected, 11 given"},
+      {"", "12 symbols expected, 0 given", true},
+      {" - -  ", "12 symbols expected, 0 given", true},
+      {"1031-6XGE-TAK", "12 symbols expected, 11 given", true},
+      {"1", "12 symbols expected, 1 given", true},
       {"1031-6XGE-TAKV-0", "12 symbols expected, 13 given"},
       {std::string(5000, '1'), "12 symbols expected, 5000 given"},
       {"1031-6XGU-TAKV", "'U' is not a code symbol"},
@@ -207,6 +209,7 @@ TEST(ShareCode, BadCodesNameTheirFault) {
     SCOPED_TRACE(c.typed.substr(0, 40));
     const DecodedShareCode decoded = DecodeShareCode(c.typed);
     EXPECT_EQ(decoded.error, c.error);
+    EXPECT_EQ(decoded.unfinished, c.unfinished);
     EXPECT_FALSE(decoded.ok());
   }
 }

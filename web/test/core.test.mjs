@@ -1,11 +1,13 @@
 // The core compiled to WebAssembly, under node: the same file name and the
 // same bytes as the native program for a wide spread of settings and seeds.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { loadCore, SETTING_KEYS } from '../core.js';
-import { MODULE, nativeScenario } from './harness.mjs';
+import { DEFAULTS, MODULE, NATIVE, brokenFiles, nativeBatch, nativeRead, nativeScenario } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
 
@@ -43,4 +45,92 @@ test('the WebAssembly core writes the native program\'s files', async () => {
     assert.equal(wasm.fileName, native.fileName, what);
     assert.ok(Buffer.from(wasm.scenario).equals(native.bytes), `${what}: the bytes differ`);
   }
+});
+
+// The command line's --light and --sea for the same settings and seed: the
+// seed it writes, or its message.
+function nativeWish(settings, seed, light, sea) {
+  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
+  try {
+    const config = path.join(work, 'marigen.cfg');
+    writeFileSync(config, Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
+    const args = [`--config=${config}`, `--seed=${seed}`, `--output-dir=${work}`];
+    if (light) args.push(`--light=${light}`);
+    if (sea) args.push(`--sea=${sea}`);
+    const run = spawnSync(NATIVE, args);
+    if (run.status !== 0) return { error: run.stderr.toString('utf8').split('\n')[0].replace(/^marigen: /, '') };
+    const fileName = readdirSync(work).find((name) => name.endsWith('.sdf'));
+    return { seed: Number(fileName.slice(fileName.lastIndexOf('-') + 1, -'.sdf'.length)) };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+test('a wish finds the seed the command line finds', () => {
+  const core = loadCore(readFileSync(MODULE));
+  assert.deepEqual(core.wishChoices(1), {
+    lights: ['day', 'twilight', 'night'],
+    seaAreas: ['North Atlantic', 'Central Atlantic', 'Norwegian Sea', 'Barents Sea'],
+  });
+  assert.deepEqual(core.wishChoices(2).seaAreas, ['Western Pacific', 'Caroline Islands', 'South China Sea', 'Central Pacific']);
+  const pacificByDay = { ...DEFAULTS, REGION: 2, TIME: 1 };
+  const cases = [
+    { settings: DEFAULTS, seed: 1000000, light: 'night', sea: 'Barents Sea' },
+    { settings: { ...DEFAULTS, TIME: 2 }, seed: 15102030, light: 'day', sea: null },
+    { settings: { ...DEFAULTS, REGION: 2 }, seed: 764041, light: null, sea: 'South China Sea' },
+    { settings: DEFAULTS, seed: 5, light: null, sea: null },
+    { settings: pacificByDay, seed: 0, light: 'night', sea: 'Central Pacific' },
+    { settings: pacificByDay, seed: 0, light: 'twilight', sea: 'Barents Sea' },
+    { settings: DEFAULTS, seed: MAX_SEED, light: 'night', sea: 'Norwegian Sea' },
+  ];
+  for (const { settings, seed, light, sea } of cases) {
+    const what = `${JSON.stringify(settings)} from ${seed}: ${light} ${sea}`;
+    const found = core.findSeed(settings, seed, { light, sea });
+    const native = nativeWish(settings, seed, light, sea);
+    if (native.error) {
+      assert.deepEqual(found, { error: native.error }, what);
+    } else {
+      assert.deepEqual(found, { seed: native.seed, skipped: native.seed - seed }, what);
+      // The scenario shown is then the plain one of the seed found.
+      assert.equal(core.generate(settings, found.seed).fileName.endsWith(`-${found.seed}.sdf`), true, what);
+    }
+  }
+});
+
+test('a file read by the core gives the briefing and the messages of marigen --read', async (t) => {
+  const core = loadCore(readFileSync(MODULE));
+  const settings = Object.fromEntries(SETTING_KEYS.map((key) => [key, VALUES[key][1]]));
+  const generated = nativeScenario(settings, 4242);
+  for (const playersView of [false, true]) {
+    await t.test(`a generated file${playersView ? ', players\' view' : ''}`, () => {
+      const read = core.read(generated.fileName, generated.bytes, playersView);
+      assert.equal(read.briefing, nativeRead(generated.fileName, generated.bytes, { playersView }).stdout);
+    });
+  }
+  const tooLarge = Buffer.alloc(core.fileLimit, '\n');
+  for (const { what, name, bytes } of [...brokenFiles(generated.bytes), { what: 'past 64 MiB', name: 'huge.sdf', bytes: tooLarge }]) {
+    await t.test(what, () => {
+      const native = nativeRead(name, bytes);
+      assert.equal(native.status, 1);
+      assert.deepEqual(core.read(name, bytes), { error: native.stderr.replace(/^marigen: /, '').trimEnd() });
+    });
+  }
+  // A failed read leaves the scenario on show as it was.
+  const shown = core.read(generated.fileName, generated.bytes);
+  core.read('empty.sdf', new Uint8Array(0));
+  assert.equal(core.view(false).briefing, shown.briefing);
+});
+
+test('six cards are the six files of marigen --count=6, and leave the battle on show alone', () => {
+  const core = loadCore(readFileSync(MODULE));
+  const shown = core.generate({}, 99);
+  const first = core.decode('1031-6XGE-TAKV');
+  const native = nativeBatch('1031-6XGE-TAKV', 6);
+  native.forEach((file, i) => {
+    const card = core.card(first.settings, first.seed + i);
+    assert.equal(card.fileName, file.fileName);
+    assert.ok(Buffer.from(card.scenario).equals(file.bytes), `${file.fileName}: the bytes differ`);
+    assert.ok(card.summary.where && card.summary.when && card.summary.forces, JSON.stringify(card.summary));
+  });
+  assert.equal(core.view(false).briefing, shown.briefing);
 });

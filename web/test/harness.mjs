@@ -1,7 +1,7 @@
 // What the page's tests share: where the built page and the native program
 // are, the page served on 127.0.0.1, Debian's headless Chromium, and the
 // native program's scenario for the same settings and seed.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -95,6 +95,45 @@ export function nativeFromCode(code, { playersView = false } = {}) {
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
+}
+
+// The files `marigen --count=N` writes from a share code: [{ fileName,
+// bytes }] in the order of their seeds.
+export function nativeBatch(code, count) {
+  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
+  try {
+    execFileSync(NATIVE, [`--code=${code}`, `--count=${count}`, `--output-dir=${work}`]);
+    const seedOf = (name) => Number(/-(\d+)\.sdf$/.exec(name)[1]);
+    return readdirSync(work).sort((a, b) => seedOf(a) - seedOf(b))
+      .map((fileName) => ({ fileName, bytes: readFileSync(path.join(work, fileName)) }));
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// What `marigen --read NAME` prints for a file of these bytes in the
+// working folder: { status, stdout, stderr }.
+export function nativeRead(fileName, bytes, { playersView = false } = {}) {
+  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
+  try {
+    writeFileSync(path.join(work, fileName), bytes);
+    const args = ['--read', fileName, ...(playersView ? ['--players-view'] : [])];
+    const run = spawnSync(NATIVE, args, { cwd: work, encoding: 'utf8' });
+    return { status: run.status, stdout: run.stdout, stderr: run.stderr };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// Bytes that are no scenario, each with a different fault for the reader.
+export function brokenFiles(generated) {
+  const text = generated.toString('latin1');
+  return [
+    { what: 'an empty file', name: 'empty.sdf', bytes: Buffer.alloc(0) },
+    { what: 'a section twice', name: 'twice.sdf', bytes: Buffer.from('[SCENARIO]\r\nDate = 19410823\r\n[SCENARIO]\r\n') },
+    { what: 'a damaged line in a generated file', name: 'damaged.sdf', bytes: Buffer.from(text.replace(/\nOrientation = [^\r]*/, '\nOrientation = north'), 'latin1') },
+    { what: 'a picture, not a scenario', name: 'picture.sdf', bytes: Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]) },
+  ];
 }
 
 // The names of the ships on side 2 of a scenario file: the enemy of the

@@ -1,6 +1,7 @@
 // The page in Debian's headless Chromium, served from 127.0.0.1: what it
 // downloads is what the command line writes, its share links and codes,
-// the players' view, the keyboard, the screen sizes and the load time.
+// the players' view, its history, files read in it, the choice of six, the
+// keyboard, a phone's touch, the screen sizes, the size and the load time.
 import assert from 'node:assert/strict';
 import { readFile, readdir, stat, mkdir, mkdtemp, writeFile, rm } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
@@ -8,8 +9,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  DEFAULTS, NATIVE, SCREENSHOTS, SITE, enemyNames, launchBrowser, measureLoads, nativeFromCode, nativeScenario,
-  serveSite,
+  DEFAULTS, NATIVE, SCREENSHOTS, SITE, brokenFiles, enemyNames, launchBrowser, measureLoads, nativeBatch, nativeFromCode,
+  nativeRead, nativeScenario, serveSite,
 } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
@@ -184,48 +185,118 @@ test('the form shows the enemy as reconciled after Generate', async (t) => {
   await context.close();
 });
 
-test('a bad code shows the decoder\'s words by the field and no scenario until it is mended', async (t) => {
+// Whether an element lies wholly inside the first screen, unscrolled.
+async function inFirstScreen(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  const height = page.viewportSize().height;
+  return box !== null && box.y >= 0 && box.y + box.height <= height;
+}
+
+test('a broken share link says why at the top of the first screen, with its code as typed', async (t) => {
   const cases = [
     { what: 'a mistyped symbol', code: '1031-6XGE-TAKW' },
-    { what: 'too short', code: '1031-6XGE' },
-    { what: 'not a code symbol', code: '1031-6XGE-TAK!' },
+    { what: 'too short', code: 'ZZZZ' },
+    { what: 'not a code symbol, in the players\' view', code: '1031-6XGE-TAK!', suffix: '/players' },
   ];
-  for (const { what, code } of cases) {
-    await t.test(what, async () => {
-      const { page, context } = await open(`#${encodeURIComponent(code)}`);
-      const expected = nativeMessage([`--code=${code}`]).replace(/^invalid code '.*?': /, '');
-      assert.equal(await page.textContent('#code-message'), expected);
-      assert.equal(await page.getAttribute('#code', 'aria-invalid'), 'true');
-      assert.match(await page.getAttribute('#code', 'aria-describedby'), /\bcode-message\b/);
-      assert.equal(await page.isHidden('#result'), true);
-      assert.equal(await page.locator('a[href^="blob:"]').count(), 0);
-
-      // Mended by typing: the scenario of the right code, and no message.
-      await page.fill('#code', '1031-6xge-takv');
-      await page.waitForSelector('#download-scenario[href^="blob:"]');
-      assert.equal(await page.textContent('#file-name'), '(co-op) [4][3](TG){A}-15102030.sdf');
-      assert.equal(await page.isHidden('#code-message'), true);
-      assert.equal(await page.getAttribute('#code', 'aria-invalid'), null);
-      await context.close();
-    });
+  for (const { what, code, suffix = '' } of cases) {
+    for (const width of [360, 1280]) {
+      await t.test(`${what}, ${width} px`, async () => {
+        const { page, context, errors } = await open(`#${encodeURIComponent(code)}${suffix}`, { viewport: { width, height: 640 } });
+        const reason = nativeMessage([`--code=${code}`]).replace(/^invalid code '.*?': /, '');
+        const text = await page.textContent('#problem-text');
+        assert.ok(text.includes(`“${code}”`) && text.includes(reason), text);
+        assert.ok(await inFirstScreen(page, '#problem'), 'the message is below the first screen');
+        assert.ok((await page.textContent('#status')).includes(reason), 'the message is not announced');
+        assert.equal(await page.isHidden('#result'), true);
+        assert.equal(await page.locator('a[href^="blob:"]').count(), 0);
+        if (width === 360) {
+          // Mended by typing: the battle of the right code, and the message gone.
+          await page.fill('#code', '1031-6xge-takv');
+          await page.waitForSelector('#download-scenario[href^="blob:"]');
+          assert.equal(await page.textContent('#file-name'), '(co-op) [4][3](TG){A}-15102030.sdf');
+          assert.equal(await page.isHidden('#problem'), true);
+          assert.equal(await page.getAttribute('#code', 'aria-invalid'), null);
+        }
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+    }
   }
   await t.test('Generate also clears it', async () => {
     const { page, context } = await open('#ZZZZ');
-    assert.equal(await page.isHidden('#result'), true);
     await page.click('#generate');
     assert.equal(await page.isHidden('#result'), false);
-    assert.equal(await page.isHidden('#code-message'), true);
+    assert.equal(await page.isHidden('#problem'), true);
     await context.close();
   });
 });
 
-test('a bad seed shows the command line\'s words and no scenario', async () => {
+test('a code typed: the battle on show stays until the code is whole; a whole wrong one is named', async () => {
+  const { page, context } = await open(`#${CODES[0].code}`);
+  const before = await download(page, 'download-scenario');
+  const code = page.locator('#code');
+  await code.fill('');
+  await code.pressSequentially('1');
+  assert.equal(await page.textContent('#file-name'), before.fileName);
+  assert.equal(await page.isHidden('#code-message'), true);
+  assert.ok((await download(page, 'download-scenario')).bytes.equals(before.bytes));
+
+  await code.pressSequentially('031-6XGE-TAKW');
+  assert.equal(await page.textContent('#code-message'), 'the check symbol does not match: a symbol is mistyped');
+  assert.equal(await page.getAttribute('#code', 'aria-invalid'), 'true');
+  assert.ok((await page.textContent('#status')).includes('the check symbol does not match'));
+  assert.equal(await page.textContent('#file-name'), before.fileName);
+
+  // Open judges a short code too, and still keeps the battle.
+  await page.fill('#code', '1031');
+  await page.click('#open-button');
+  assert.equal(await page.textContent('#code-message'), '12 symbols expected, 4 given');
+  assert.equal(await page.textContent('#file-name'), before.fileName);
+
+  await page.fill('#code', CODES[1].code);
+  await page.waitForFunction((name) => document.getElementById('file-name').textContent !== name, before.fileName);
+  assert.equal(await page.textContent('#file-name'), nativeFromCode(CODES[1].code).fileName);
+  assert.equal(await page.isHidden('#code-message'), true);
+
+  // The field's example is a code that opens a battle.
+  assert.ok(nativeFromCode(await page.getAttribute('#code', 'placeholder')).fileName);
+  await context.close();
+});
+
+test('a bad seed: the command line\'s words, announced; the battle on show stays, marked as not the form\'s', async () => {
   const { page, context } = await open();
+  const fileName = await page.textContent('#file-name');
   await page.fill('#seed', '2146663354');
   await page.click('#generate');
-  assert.equal(await page.textContent('#seed-message'), nativeMessage(['--seed=2146663354']));
+  const message = nativeMessage(['--seed=2146663354']);
+  assert.equal(await page.textContent('#seed-message'), message);
   assert.equal(await page.getAttribute('#seed', 'aria-invalid'), 'true');
-  assert.equal(await page.isHidden('#result'), true);
+  assert.equal(await page.textContent('#status'), message);
+  assert.equal(await page.textContent('#file-name'), fileName);
+  assert.equal(await page.isVisible('#stale'), true);
+  await context.close();
+});
+
+test('a change of settings marks the battle on show and its downloads as not the form\'s', async () => {
+  const { page, context } = await open(`#${CODES[0].code}`);
+  const fileName = await page.textContent('#file-name');
+  assert.equal(await page.isHidden('#stale'), true);
+  assert.match(await page.textContent('#status'), /is ready/);
+  await page.selectOption('#N_PLAYERS', '2');
+  const stale = await page.textContent('#stale');
+  assert.ok(await page.isVisible('#stale'));
+  assert.ok(stale.includes(fileName), stale);
+  assert.doesNotMatch(await page.textContent('#status'), /is ready/);
+  for (const id of ['download-scenario', 'download-map', 'download-settings']) {
+    assert.equal(await page.getAttribute(`#${id}`, 'aria-describedby'), 'stale');
+  }
+  await page.selectOption('#N_PLAYERS', '4');
+  assert.equal(await page.isHidden('#stale'), true);
+  await page.fill('#seed', '7');
+  assert.ok(await page.isVisible('#stale'));
+  await page.click('#generate');
+  assert.equal(await page.isHidden('#stale'), true);
+  assert.match(await page.textContent('#file-name'), /-7\.sdf$/);
   await context.close();
 });
 
@@ -245,8 +316,68 @@ test('the players\' view hides the enemy ships, in the briefing and on the map',
   assert.deepEqual(named(briefing), []);
   assert.deepEqual(named(map.bytes.toString('utf8')), []);
   assert.deepEqual(named(await page.innerHTML('#map')), []);
+  // The link says which view it opens.
+  assert.equal(await page.getAttribute('#share-link', 'href'), `${site.url}#${row.code}/players`);
+  assert.equal(page.url(), `${site.url}#${row.code}/players`);
   // The scenario itself is the same file whichever view is shown.
   assert.ok((await download(page, 'download-scenario')).bytes.equals(scenario.bytes));
+  await context.close();
+});
+
+test('a players\' view link opens with no enemy name on the page; the full view only past a warning', async () => {
+  const row = CODES[4];
+  const enemy = enemyNames(nativeFromCode(row.code).bytes);
+  const { page, context, errors } = await open(`#${row.code}/players`);
+  const named = async () => {
+    const text = `${await page.evaluate(() => document.body.innerText)}${await page.innerHTML('#map')}`;
+    return enemy.filter((name) => text.includes(name));
+  };
+  assert.equal(await page.isChecked('#players-view'), true);
+  assert.equal(await page.textContent('#briefing'), nativeFromCode(row.code, { playersView: true }).briefing);
+  assert.deepEqual(await named(), []);
+
+  await page.click('#players-view');
+  assert.equal(await page.isChecked('#players-view'), true);
+  assert.equal(await page.isVisible('#spoiler'), true);
+  assert.deepEqual(await named(), []);
+  await page.click('#spoiler-keep');
+  assert.equal(await page.isHidden('#spoiler'), true);
+  assert.deepEqual(await named(), []);
+
+  await page.click('#players-view');
+  await page.click('#spoiler-show');
+  assert.equal(await page.isChecked('#players-view'), false);
+  assert.equal(await page.textContent('#briefing'), nativeFromCode(row.code).briefing);
+  assert.ok((await named()).length > 0);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Back and Forward walk through the battles shown, a file read among them', async () => {
+  const { page, context } = await open();
+  const first = await page.textContent('#file-name');
+  const shows = (name) => page.waitForFunction((expected) => document.getElementById('file-name').textContent === expected, name);
+  for (const seed of ['1', '2']) {
+    await page.fill('#seed', seed);
+    await page.click('#generate');
+  }
+  const second = nativeScenario(DEFAULTS, 1);
+  const third = nativeScenario(DEFAULTS, 2);
+  await page.setInputFiles('#file-input', { name: 'mine.sdf', mimeType: 'application/octet-stream', buffer: second.bytes });
+  await shows('mine.sdf');
+  await page.goBack();
+  await shows(third.fileName);
+  await page.goBack();
+  await shows(second.fileName);
+  await page.goBack();
+  await shows(first);
+  assert.equal(await page.inputValue('#seed'), first.replace(/.*-(\d+)\.sdf$/, '$1'));
+  await page.goForward();
+  await shows(second.fileName);
+  assert.ok((await download(page, 'download-scenario')).bytes.equals(second.bytes));
+  await page.goForward();
+  await page.goForward();
+  await shows('mine.sdf');
   await context.close();
 });
 
@@ -269,55 +400,264 @@ test('the clock rule: the browser\'s local day of the month and time of day', as
   }
 });
 
-test('by keyboard alone: from the first field to the download', async () => {
+test('by keyboard alone: past the battle to the form, and back to the download', async () => {
   const { page, context } = await open();
-  const focused = () => page.evaluate(() => document.activeElement?.id ?? '');
-  const tabTo = async (id) => {
-    for (let i = 0; i < 30 && (await focused()) !== id; i++) await page.keyboard.press('Tab');
+  const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent);
+  const tabTo = async (id, key = 'Tab') => {
+    for (let i = 0; i < 40 && (await focused()) !== id; i++) await page.keyboard.press(key);
     assert.equal(await focused(), id);
   };
+  // The links at the top lead past the battle to the form.
+  const address = page.url();
+  await tabTo('New battle');
+  await page.keyboard.press('Enter');
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'N_PLAYERS');
+  assert.equal(page.url(), address);
+  assert.equal(await page.isVisible('#result'), true);
   await page.keyboard.press('ArrowDown');
   await tabTo('seed');
   await page.keyboard.type('4242');
   await page.keyboard.press('Enter');
   await page.waitForSelector('#download-scenario[href^="blob:"]');
-  await tabTo('download-scenario');
+  await tabTo('download-scenario', 'Shift+Tab');
   const [saved] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
   const native = nativeScenario({ ...DEFAULTS, N_PLAYERS: 5 }, 4242);
   assert.equal(saved.suggestedFilename(), native.fileName);
   assert.ok((await readFile(await saved.path())).equals(native.bytes));
+
+  // The map zooms and moves from the keyboard, and comes back whole.
+  await page.focus('#map');
+  const transform = () => page.evaluate(() => document.querySelector('#map svg').style.transform);
+  await page.keyboard.press('+');
+  assert.match(await transform(), /scale\(1\.5\)/);
+  const zoomed = await transform();
+  await page.keyboard.press('ArrowRight');
+  assert.notEqual(await transform(), zoomed);
+  await page.keyboard.press('0');
+  assert.equal(await transform(), '');
   await context.close();
 });
 
-test('every control is labelled, and nothing is wider than a 360 px screen', async (t) => {
-  await mkdir(SCREENSHOTS, { recursive: true });
-  const views = [
-    { width: 360, colorScheme: 'light' },
-    { width: 1280, colorScheme: 'light' },
-    { width: 1280, colorScheme: 'dark' },
-  ];
-  for (const { width, colorScheme } of views) {
-    await t.test(`${width} px, ${colorScheme}`, async () => {
-      const { page, context } = await open(`#${CODES[0].code}`, { viewport: { width, height: 800 }, colorScheme });
-      const unnamed = await page.evaluate(() => [...document.querySelectorAll('input, select, button, a[href], [tabindex]')]
-        .filter((control) => {
-          const named = control.labels?.length > 0 || control.getAttribute('aria-label') || control.getAttribute('aria-labelledby');
-          const worded = control.matches('button, a') && control.textContent.trim() !== '';
-          return !(named || worded);
-        }).map((control) => control.outerHTML.slice(0, 80)));
-      assert.deepEqual(unnamed, []);
-      const pageWidth = () => page.evaluate(() => document.documentElement.scrollWidth);
-      assert.ok(await pageWidth() <= width);
-      // The map at full size scrolls in its frame, not the page.
-      await page.click('#map-size');
-      assert.ok(await pageWidth() <= width);
-      await page.click('#map-size');
-      await page.waitForSelector('#download-scenario[href^="blob:"]');
-      await page.screenshot({ path: path.join(SCREENSHOTS, `page-${width}-${colorScheme}.png`), fullPage: true });
-      await context.close();
+// A phone: 360 x 640, touch.
+const PHONE = { viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true };
+
+test('on a phone: the battle\'s name, code and download first; a tap names a ship; fingers zoom the map', async () => {
+  const { page, context, errors } = await open('', PHONE);
+  for (const selector of ['#file-name', '#result-code', '#download-scenario']) {
+    assert.ok(await inFirstScreen(page, selector), `${selector} is below the first screen`);
+  }
+  // The smallest titled drawing is a ship; a tap on it shows its tooltip.
+  await page.locator('#map').scrollIntoViewIfNeeded();
+  const ship = await page.evaluate(() => {
+    const titled = [...document.querySelectorAll('#map svg *')].filter((node) => node.querySelector(':scope > title'));
+    const boxes = titled.map((node) => ({ node, box: node.getBoundingClientRect() }));
+    const { node, box } = boxes.reduce((a, b) => (b.box.width * b.box.height < a.box.width * a.box.height ? b : a));
+    return { title: node.querySelector(':scope > title').textContent, x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  });
+  await page.touchscreen.tap(ship.x, ship.y);
+  assert.equal(await page.isVisible('#map-tip'), true);
+  assert.equal(await page.textContent('#map-tip'), ship.title);
+
+  // Two fingers drawn apart zoom in about them.
+  const frame = await page.locator('#map').boundingBox();
+  const cdp = await context.newCDPSession(page);
+  const mid = { x: frame.x + frame.width / 2, y: frame.y + frame.height / 2 };
+  const fingers = (apart) => [{ x: mid.x - apart, y: mid.y, id: 1 }, { x: mid.x + apart, y: mid.y, id: 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+  for (const apart of [30, 45, 60]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const scale = await page.evaluate(() => Number(/scale\(([\d.]+)\)/.exec(document.querySelector('#map svg').style.transform)?.[1] ?? 1));
+  assert.ok(scale > 2, `the map is at ${scale} times after the pinch`);
+  await page.click('#zoom-reset');
+  assert.equal(await page.evaluate(() => document.querySelector('#map svg').style.transform), '');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('without JavaScript the page says so first and shows nothing that cannot work', async () => {
+  const context = await browser.newContext({ javaScriptEnabled: false, viewport: { width: 360, height: 640 } });
+  const page = await context.newPage();
+  await page.goto(site.url);
+  const notice = page.locator('noscript .notice');
+  assert.equal(await notice.isVisible(), true);
+  assert.ok((await notice.boundingBox()).y < (await page.locator('h1').boundingBox()).y, 'the notice is not first');
+  assert.equal(await page.locator('select:visible, button:visible, input:visible, a:visible').count(), 0);
+  await context.close();
+});
+
+// A file handed to the page as a drop carries it, made in the page.
+async function dropFile(page, name, bytes) {
+  await page.evaluate(({ name, data }) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], name));
+    for (const type of ['dragover', 'drop']) {
+      document.querySelector('#briefing').dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }
+  }, { name, data: bytes.toString('base64') });
+}
+
+test('a scenario file dropped or picked shows marigen --read\'s briefing; a broken one the reader\'s message', async (t) => {
+  const generated = nativeScenario({ ...DEFAULTS, REGION: 2, SIZE_CARGO: 2, SIZE_WARSHIPS: 0 }, 31337);
+  const { page, context, errors } = await open(`#${CODES[0].code}`);
+  const fileName = `mine ${generated.fileName}`;
+  await t.test('dropped', async () => {
+    await dropFile(page, fileName, generated.bytes);
+    await page.waitForFunction((name) => document.getElementById('file-name').textContent === name, fileName);
+    assert.equal(await page.textContent('#briefing'), nativeRead(fileName, generated.bytes).stdout);
+    assert.equal(await page.isHidden('#download-scenario'), true);
+    assert.equal(await page.isHidden('#share'), true);
+    const map = await download(page, 'download-map');
+    assert.equal(map.fileName, `mine ${generated.fileName.replace(/\.sdf$/, '.svg')}`);
+    await page.check('#players-view');
+    assert.equal(await page.textContent('#briefing'), nativeRead(fileName, generated.bytes, { playersView: true }).stdout);
+    await page.uncheck('#players-view');
+  });
+  for (const broken of brokenFiles(generated.bytes)) {
+    await t.test(`picked: ${broken.what}`, async () => {
+      await page.setInputFiles('#file-input', { name: broken.name, mimeType: 'application/octet-stream', buffer: broken.bytes });
+      await page.waitForSelector('#problem:not([hidden])');
+      assert.equal(await page.textContent('#problem-text'), nativeRead(broken.name, broken.bytes).stderr.replace(/^marigen: /, '').trimEnd());
+      assert.ok(await inFirstScreen(page, '#problem'));
+      // The battle on show stays below the message.
+      assert.equal(await page.textContent('#file-name'), fileName);
     });
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Show 6 battles: the six files marigen --count=6 writes, as cards; a click opens one', async () => {
+  const { page, context, errors } = await open(`#${CODES[3].code}`);
+  await page.click('#choose');
+  const cards = page.locator('#cards > li');
+  assert.equal(await cards.count(), 6);
+  const native = nativeBatch(CODES[3].code, 6);
+  for (let i = 0; i < 6; i++) {
+    const card = cards.nth(i);
+    const [saved] = await Promise.all([page.waitForEvent('download'), card.locator('a[download]').click()]);
+    assert.equal(saved.suggestedFilename(), native[i].fileName);
+    assert.ok((await readFile(await saved.path())).equals(native[i].bytes), `card ${i + 1} differs from ${native[i].fileName}`);
+    assert.ok(await card.locator('img').evaluate((image) => image.complete && image.naturalWidth > 0), `card ${i + 1} has no chart`);
+  }
+  assert.equal(await cards.nth(0).getAttribute('aria-current'), 'true');
+  const where = await cards.nth(2).locator('.card-where').textContent();
+  assert.ok(nativeRead('x.sdf', native[2].bytes).stdout.includes(`Where       ${where}`), where);
+
+  await cards.nth(2).locator('.card-open').click();
+  assert.equal(await page.textContent('#file-name'), native[2].fileName);
+  assert.equal(await cards.nth(2).getAttribute('aria-current'), 'true');
+  assert.equal(await cards.nth(0).getAttribute('aria-current'), null);
+  // The cards follow the view; the next six go on from the last seed.
+  await page.check('#players-view');
+  assert.match(await cards.nth(1).locator('.card-open').getAttribute('href'), /\/players$/);
+  assert.match(await cards.nth(1).textContent(), /the enemy at [\d.]+ nm/);
+  await page.click('#choice-next');
+  assert.match(await cards.nth(0).textContent(), new RegExp(`Seed ${CODES[3].seed + 6}`));
+  await page.goBack();
+  await page.waitForFunction((name) => document.getElementById('file-name').textContent === name, native[0].fileName);
+  // By the largest seed, fewer: the seeds run out as they do for --count.
+  await page.fill('#seed', String(MAX_SEED - 2));
+  await page.click('#choose');
+  assert.equal(await cards.count(), 3);
+  assert.equal(await page.isDisabled('#choice-next'), true);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the map also as a PNG, drawn by the browser at twice the chart\'s size, at most 2400 px wide', async () => {
+  const { page, context } = await open(`#${CODES[0].code}`);
+  const [saved] = await Promise.all([page.waitForEvent('download'), page.click('#download-png')]);
+  assert.equal(saved.suggestedFilename(), nativeFromCode(CODES[0].code).fileName.replace(/\.sdf$/, '.png'));
+  const png = await readFile(await saved.path());
+  assert.ok(png.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])));
+  const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+  const [, , boxWidth, boxHeight] = (await page.getAttribute('#map svg', 'viewBox')).split(/[\s,]+/).map(Number);
+  const scale = Math.min(2, 2400 / boxWidth);
+  assert.deepEqual([width, height], [boxWidth * scale, boxHeight * scale].map(Math.round));
+  await context.close();
+});
+
+test('opened as a file, the page still makes battles, and says a share link needs a web server', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`file://${path.join(SITE, 'index.html')}#${CODES[0].code}`);
+  await page.waitForFunction(() => window.marigenReady !== undefined);
+  assert.equal(await page.textContent('#file-name'), nativeFromCode(CODES[0].code).fileName);
+  assert.match(await page.textContent('#share-note'), /needs this page on a web server/);
+  assert.equal(await page.getAttribute('#share-link', 'href'), null);
+  await context.close();
+});
+
+// Where a control may be tapped: its own box, or for a box hidden behind a
+// label (the file picker) the label's.
+async function tapTargets(page) {
+  return page.evaluate(() => [...document.querySelectorAll('a[href], button, select, input, label')]
+    .filter((node) => node.checkVisibility())
+    .filter((node) => (node.localName === 'label' ? node.control?.matches('[type=checkbox], [type=file]') : !node.matches('[type=checkbox], [type=file]')))
+    .map((node) => {
+      const box = node.getBoundingClientRect();
+      return { what: node.id || node.textContent.trim().slice(0, 30), width: Math.round(box.width), height: Math.round(box.height) };
+    })
+    .filter(({ width }) => width > 0));
+}
+
+// Contrast of two CSS colours, as WCAG computes it.
+function contrast(a, b) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => Number(v) / 255)
+      .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test('every control labelled, tapped at 44 px, drawn at 3:1; nothing wider than the screen', async (t) => {
+  await mkdir(SCREENSHOTS, { recursive: true });
+  for (const width of [360, 768, 1280]) {
+    for (const colorScheme of ['light', 'dark']) {
+      await t.test(`${width} px, ${colorScheme}`, async () => {
+        const { page, context } = await open(`#${CODES[0].code}`, { viewport: { width, height: 800 }, colorScheme });
+        const unnamed = await page.evaluate(() => [...document.querySelectorAll('input, select, button, a[href], [tabindex]')]
+          .filter((control) => {
+            const named = control.labels?.length > 0 || control.getAttribute('aria-label') || control.getAttribute('aria-labelledby');
+            const worded = control.matches('button, a') && control.textContent.trim() !== '';
+            return !(named || worded);
+          }).map((control) => control.outerHTML.slice(0, 80)));
+        assert.deepEqual(unnamed, []);
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width);
+
+        const small = (await tapTargets(page)).filter((target) => target.width < 44 || target.height < 44);
+        assert.deepEqual(small, [], 'tap targets under 44 px');
+        // Field edges against their panel, and the focus ring against the page.
+        const colours = await page.evaluate(() => {
+          const style = (selector) => getComputedStyle(document.querySelector(selector));
+          document.querySelector('#seed').focus();
+          const measured = {
+            field: style('#seed').borderTopColor,
+            panel: style('fieldset').backgroundColor,
+            page: style('body').backgroundColor,
+            ring: style('#seed').outlineColor,
+          };
+          document.activeElement.blur();
+          return measured;
+        });
+        for (const [edge, ground] of [['field', 'panel'], ['field', 'page'], ['ring', 'page'], ['ring', 'panel']]) {
+          const ratio = contrast(colours[edge], colours[ground]);
+          assert.ok(ratio >= 3, `${edge} on ${ground}: ${ratio.toFixed(2)}:1`);
+        }
+        await page.waitForSelector('#download-scenario[href^="blob:"]');
+        await page.screenshot({ path: path.join(SCREENSHOTS, `page-${width}-${colorScheme}.png`), fullPage: true });
+        await page.click('#choose');
+        await page.locator('#choice').screenshot({ path: path.join(SCREENSHOTS, `cards-${width}-${colorScheme}.png`) });
+        if (width === 360 && colorScheme === 'light') {
+          const sizes = await tapTargets(page);
+          console.log(`tap targets at 360 px (width x height): ${sizes.map((s) => `${s.what} ${s.width}x${s.height}`).join('; ')}`);
+        }
+        await context.close();
+      });
+    }
   }
 });
 

@@ -1,0 +1,91 @@
+#include "driver/seed_search.hpp"
+
+#include <string_view>
+
+#include "preview/navigation.hpp"
+#include "seeding/seeding.hpp"
+
+namespace {
+
+// Settings that rule a light out in a sea area, measured over twenty
+// million seeds and by a sweep of every date and minute the settings allow
+// across the area: within TIME 1's hours, 06:00 to 17:59, the sun never
+// sinks below -12° around the Caroline Islands (-5.6° at the lowest) or in
+// the South China Sea (-8.9°), and in the Central Pacific only in a corner
+// of early winter evenings at 30°N (-12.6°), once in 270,000 seeds.
+struct RuledOut {
+  Daylight light;
+  int32_t time_setting;
+  std::string_view sea_area;
+  std::string_view hint;
+};
+
+constexpr RuledOut RULED_OUT[] = {
+    {Daylight::Night, 1, "Caroline Islands", "TIME 1 asks for daytime hours"},
+    {Daylight::Night, 1, "South China Sea", "TIME 1 asks for daytime hours"},
+    {Daylight::Night, 1, "Central Pacific", "TIME 1 asks for daytime hours"},
+};
+
+std::string_view HintFor(const ScenarioSettings& settings, Daylight light, std::string_view area) {
+  for (const RuledOut& row : RULED_OUT) {
+    if (row.light == light && row.time_setting == settings.TIME && row.sea_area == area) return row.hint;
+  }
+  return {};
+}
+
+// Why the settings rule the wish out: in the area wished for, or in every
+// area of the region when none is; empty when they do not.
+std::string_view Hint(const ScenarioSettings& settings, const Wish& wish) {
+  if (!wish.light) return {};
+  const std::vector<std::string_view> areas =
+      wish.sea_area.empty() ? SeaAreasOf(settings.REGION) : std::vector<std::string_view>{wish.sea_area};
+  std::string_view hint;
+  for (const std::string_view area : areas) {
+    hint = HintFor(settings, *wish.light, area);
+    if (hint.empty()) return {};
+  }
+  return hint;
+}
+
+std::string Shortfall(const ScenarioSettings& settings, const Wish& wish, int32_t first_seed, int64_t last_seed,
+                      size_t found, int32_t count) {
+  const std::string seeds = " from seed " + std::to_string(first_seed) + " to seed " + std::to_string(last_seed);
+  const std::string words = WishWords(wish);
+  if (found > 0) {
+    const bool one = found == 1;
+    return "only " + std::to_string(found) + (one ? " scenario" : " scenarios") + seeds +
+           (wish.light ? (one ? " has " : " have ") : (one ? " lies " : " lie ")) + words +
+           " with these settings, not " + std::to_string(count);
+  }
+  std::string message = "no scenario" + seeds + (wish.light ? " has " : " lies ") + words + " with these settings";
+  const std::string_view hint = Hint(settings, wish);
+  if (!hint.empty()) message += " (" + std::string(hint) + ")";
+  return message;
+}
+
+}  // namespace
+
+SeedSearch FindSeeds(const ScenarioSettings& settings, int32_t first_seed, int32_t count, const Wish& wish) {
+  SeedSearch search;
+  int64_t seed = first_seed;
+  int64_t failing_since = first_seed;
+  while (static_cast<int32_t>(search.seeds.size()) < count) {
+    if (seed > MAX_SEED || seed - failing_since >= MAX_SEEDS_PASSED) {
+      search.error = Shortfall(settings, wish, first_seed, seed - 1, search.seeds.size(), count);
+      search.seeds.clear();
+      return search;
+    }
+    if (!wish.Any() || Meets(wish, StartFactsOf(settings, static_cast<int32_t>(seed)))) {
+      search.seeds.push_back(static_cast<int32_t>(seed));
+      failing_since = seed + 1;
+    }
+    ++seed;
+  }
+  search.skipped = seed - first_seed - count;
+  return search;
+}
+
+std::string SkippedLine(int64_t skipped, const Wish& wish) {
+  return "skipped " + std::to_string(skipped) + (skipped == 1 ? " seed" : " seeds") + ": not " + WishWords(wish) +
+         "\n";
+}

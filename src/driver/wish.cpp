@@ -1,0 +1,108 @@
+#include "driver/wish.hpp"
+
+#include <vector>
+
+#include "driver/generation.hpp"
+#include "preview/navigation.hpp"
+#include "text/number_text.hpp"
+#include "text/terminal_text.hpp"
+#include "writer/out_text.hpp"
+
+namespace {
+
+constexpr Daylight LIGHTS[] = {Daylight::Day, Daylight::Twilight, Daylight::Night};
+
+// By REGION.
+constexpr std::string_view REGION_NAMES[] = {"", "Atlantic", "Pacific"};
+
+// A typed name as it is compared: lower case, without spaces or tabs, so
+// that "barents  sea", "Barents Sea" and "BarentsSea" are one name.
+std::string Folded(std::string_view text) {
+  std::string folded;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t') continue;
+    folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return folded;
+}
+
+// "a, b or c"
+std::string Alternatives(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+std::string RegionWords(int32_t region) {
+  return "the " + std::string(REGION_NAMES[region]) + " (REGION " + std::to_string(region) + ")";
+}
+
+// The coordinate as the briefing has it: printed into the file the way the
+// writer prints it, and read back the way the reader reads it.
+double AsReadBack(double value) {
+  OutText printed;
+  Put(&printed, Real{value});
+  return ParseDecimal(printed.bytes).value_or(value);
+}
+
+}  // namespace
+
+WishReading ReadWish(const std::optional<std::string>& light, const std::optional<std::string>& sea,
+                     int32_t region) {
+  WishReading reading;
+  if (light) {
+    std::vector<std::string_view> words;
+    for (const Daylight candidate : LIGHTS) {
+      words.push_back(DaylightWord(candidate));
+      if (Folded(*light) == DaylightWord(candidate)) reading.wish.light = candidate;
+    }
+    if (!reading.wish.light) {
+      reading.error = "invalid light '" + EscapedForTerminal(*light) + "': expected " + Alternatives(words);
+      return reading;
+    }
+  }
+  if (sea) {
+    for (const std::string_view area : SeaAreasOf(0)) {
+      if (Folded(*sea) == Folded(area)) reading.wish.sea_area = area;
+    }
+    if (reading.wish.sea_area.empty()) {
+      reading.error = "invalid sea area '" + EscapedForTerminal(*sea) + "': expected " +
+                      Alternatives(SeaAreasOf(region)) + ", the sea areas of " + RegionWords(region);
+      return reading;
+    }
+    const int32_t holder = RegionOfSeaArea(reading.wish.sea_area);
+    if (holder != region) {
+      reading.error = "sea area '" + std::string(reading.wish.sea_area) + "' lies in " + RegionWords(holder) +
+                      ", but the settings are for " + RegionWords(region);
+    }
+  }
+  return reading;
+}
+
+StartFacts StartFactsOf(const ScenarioSettings& settings, int32_t seed) {
+  const ScenarioStart start = StartScenario(settings, seed);
+  const Position origin{AsReadBack(start.geometry.start_longitude), AsReadBack(start.geometry.start_latitude)};
+  StartFacts facts;
+  const std::optional<Sky> sky = SkyAt(start.when.date, start.when.time, origin);
+  if (sky) facts.light = sky->light;
+  facts.sea_area = SeaAreaAt(origin);
+  return facts;
+}
+
+bool Meets(const Wish& wish, const StartFacts& facts) {
+  if (wish.light && facts.light != wish.light) return false;
+  return wish.sea_area.empty() || facts.sea_area == wish.sea_area;
+}
+
+std::string WishWords(const Wish& wish) {
+  std::string words = wish.light ? std::string(DaylightWord(*wish.light)) : "";
+  if (!wish.sea_area.empty()) {
+    if (!words.empty()) words += ' ';
+    words += "in the ";
+    words += wish.sea_area;
+  }
+  return words;
+}

@@ -1,0 +1,47 @@
+// A wish for the battle: the light at its start, its sea area, or both.
+// Wishes are not settings: a seed and the settings still fix the file to the
+// byte, and a wish only chooses the seed, so the scenario written is the one
+// a plain run with that seed writes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "preview/sky.hpp"
+#include "scenario_types.hpp"
+
+struct Wish {
+  std::optional<Daylight> light;
+  std::string_view sea_area;  // the briefing's name of the area; empty for any
+
+  bool Any() const { return light || !sea_area.empty(); }
+};
+
+struct WishReading {
+  Wish wish;
+  std::string error;  // the usage error; empty when the words are good
+};
+
+// --light and --sea as typed, for the settings' REGION: the light's word and
+// the area's name in any case and with any spacing between the words.
+WishReading ReadWish(const std::optional<std::string>& light, const std::optional<std::string>& sea,
+                     int32_t region);
+
+// What a wish is judged on: the light and the sea area of a seed's scenario
+// at its start, exactly as the briefing works them out from the file (its
+// date and hour, and its origin as printed with six decimals and read
+// back), but from the planning phases alone, without writing the file.
+struct StartFacts {
+  std::optional<Daylight> light;
+  std::string_view sea_area;  // empty outside marigen's theatres
+};
+
+StartFacts StartFactsOf(const ScenarioSettings& settings, int32_t seed);
+
+bool Meets(const Wish& wish, const StartFacts& facts);
+
+// The wish in words: "night in the Central Pacific", "day", "in the
+// Barents Sea".
+std::string WishWords(const Wish& wish);
