@@ -17,10 +17,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 if(WIN32)
   set(MARIGEN_TEXT_FILES)
-  foreach(pair README.md:README.txt LICENSE:LICENSE.txt)
-    string(REPLACE ":" ";" pair ${pair})
-    list(GET pair 0 source)
-    list(GET pair 1 text)
+  foreach(source README.md LICENSE)
+    get_filename_component(stem ${source} NAME_WE)
+    set(text ${stem}.txt)
     add_custom_command(
       OUTPUT ${PROJECT_BINARY_DIR}/${text}
       COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/${source} -DOUTPUT=${PROJECT_BINARY_DIR}/${text}

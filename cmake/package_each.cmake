@@ -15,7 +15,7 @@ endif()
 # The .deb's list of dependencies is what dpkg-shlibdeps (dpkg-dev) finds,
 # and CPack needs the file utility to find the programs to ask it about.
 if(CPACK_GENERATOR STREQUAL "DEB")
-  foreach(tool file:file dpkg-shlibdeps:dpkg-dev gzip:gzip)
+  foreach(tool file:file dpkg-shlibdeps:dpkg-dev)
     string(REPLACE ":" ";" tool ${tool})
     list(GET tool 0 program)
     list(GET tool 1 package)
