@@ -5,7 +5,8 @@
 # native program's files (and those of --read and --count), share links and
 # codes, the players' view, history, files read in the page, keyboard and
 # touch, three screen sizes in both schemes, the page without JavaScript,
-# the size and the load time.
+# the size and the load time; and what web/serve.mjs says when it cannot
+# serve.
 #
 # Needs Debian's clang and lld with the wasm32-wasi libraries, binaryen,
 # chromium, and node 18 or later with npm (Debian 12's nodejs and npm will
@@ -84,7 +85,7 @@ fi
 }
 export MARIGEN_SITE=$repo/build-web/site MARIGEN_BINARY=$repo/build/marigen MARIGEN_SCREENSHOTS=$repo/build-web/screenshots
 set +e
-(cd web/test && exec setsid node --test --test-reporter=tap core.test.mjs page.test.mjs) >"$work/tests.log" 2>&1 &
+(cd web/test && exec setsid node --test --test-reporter=tap core.test.mjs serve.test.mjs page.test.mjs) >"$work/tests.log" 2>&1 &
 tests_pid=$!
 wait "$tests_pid"
 status=$?
