@@ -24,12 +24,23 @@ constexpr int O_BINARY = 0;  // the bytes go out as they are: CR LF is ours
 #ifndef O_CLOEXEC
 constexpr int O_CLOEXEC = 0;
 #endif
+#ifndef O_NONBLOCK
+constexpr int O_NONBLOCK = 0;  // no FIFOs to wait on there
+#endif
 
 std::string DirectoryOrHere(const std::string& directory) { return directory.empty() ? "." : directory; }
 
 struct PosixFileSystem final : FileSystem {
   int OpenForReading(const std::string& path) override {
-    return ::open(path.c_str(), O_RDONLY | O_BINARY | O_CLOEXEC);
+    return ::open(path.c_str(), O_RDONLY | O_BINARY | O_CLOEXEC | O_NONBLOCK);
+  }
+  int Describe(int fd, FileFacts* facts) override {
+    struct stat info;
+    if (::fstat(fd, &info) != 0) return -1;
+    facts->regular = S_ISREG(info.st_mode);
+    facts->folder = S_ISDIR(info.st_mode);
+    facts->size = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+    return 0;
   }
   long Read(int fd, char* buffer, size_t size) override {
 #ifdef _WIN32

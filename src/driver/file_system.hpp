@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -19,10 +20,22 @@ struct Status {
 // why still gives a reason, so a failure never reads as success.
 Status ErrnoStatus();
 
+// What a file open for reading is.
+struct FileFacts {
+  bool regular = false;  // not a folder, a FIFO or a device
+  bool folder = false;
+  uint64_t size = 0;     // of a regular file, when it was looked at
+};
+
 struct FileSystem {
   virtual ~FileSystem() = default;
 
+  // Opens path for reading without ever waiting: a FIFO with no writer, or
+  // a device, opens at once (to be refused on Describe, not read).
   virtual int OpenForReading(const std::string& path) = 0;
+  // What the file open as fd is; of the file itself, so nothing can be put
+  // under its name in between.
+  virtual int Describe(int fd, FileFacts* facts) = 0;
   virtual long Read(int fd, char* buffer, size_t size) = 0;
 
   // A file with no name yet in directory, to be named once it is complete;

@@ -1,6 +1,7 @@
 #include "driver/run.hpp"
 
 #include <cerrno>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -17,14 +18,15 @@
 
 namespace {
 
-// Far more than any settings file holds; something endless (a link to
-// /dev/zero) is read only this far.
+// Far more than any settings file holds; a larger one is refused unread.
 constexpr size_t MAX_SETTINGS_BYTES = size_t{64} << 20;
 
 constexpr char VERSION_TEXT[] = "marigen 0.77\n";
 
+// Usage errors quote what was typed, which may hold anything.
 int BadUsage(RunEnvironment* environment, const std::string& error) {
-  environment->standard_error += "marigen: " + error + "\nTry 'marigen --help' for more information.\n";
+  environment->standard_error +=
+      "marigen: " + EscapedForTerminal(error) + "\nTry 'marigen --help' for more information.\n";
   return EXIT_BAD_USAGE;
 }
 
@@ -49,7 +51,7 @@ std::optional<SettingsSource> ReadSettings(const Options& options, RunEnvironmen
   if (options.code) {
     const DecodedShareCode decoded = DecodeShareCode(*options.code);
     if (!decoded.ok()) {
-      *status = BadUsage(environment, "invalid code '" + EscapedForTerminal(*options.code) + "': " + decoded.error);
+      *status = BadUsage(environment, "invalid code '" + EscapedExcerpt(*options.code, 40) + "': " + decoded.error);
       return std::nullopt;
     }
     source.settings = decoded.scenario.settings;
@@ -58,14 +60,18 @@ std::optional<SettingsSource> ReadSettings(const Options& options, RunEnvironmen
   }
   const std::string path = options.config.value_or(std::string(SETTINGS_FILE_NAME));
   const FileContents file = ReadWholeFile(*environment->file_system, path, MAX_SETTINGS_BYTES);
-  // A folder under the name opens but gives no bytes: as good as missing.
-  if (!file.opened || file.status.error == EISDIR) {
-    source.warning = SettingsWarning(path);
+  // A folder, a FIFO or a device under the name is as good as missing.
+  if (!file.opened || !file.regular) {
+    source.warning = SettingsWarning(EscapedForTerminal(path));
     source.settings = SettingsFromText(std::nullopt);
     return source;
   }
   if (!file.status.ok()) {
     *status = ReportFailure(environment, path, file.status.reason);
+    return std::nullopt;
+  }
+  if (file.beyond_limit) {
+    *status = ReportFailure(environment, path, "larger than 64 MiB");
     return std::nullopt;
   }
   source.settings = SettingsFromText(file.bytes);
@@ -102,39 +108,72 @@ std::string MapPathFor(const std::string& scenario_path, const std::string& outp
   return output_dir.empty() ? path : PathIn(output_dir, std::string(BaseName(path)));
 }
 
-// --read: a scenario file of any origin, shown as a briefing or a map.
-int ShowScenarioFile(const Options& options, RunEnvironment* environment) {
+// The model of a scenario file, or nothing when the run must stop; the
+// file's bytes are gone once the model is made, before any view of it.
+std::optional<ScenarioModel> ReadScenarioFile(const std::string& path, RunEnvironment* environment, int* status) {
+  const FileContents file = ReadWholeFile(*environment->file_system, path, MAX_SCENARIO_BYTES);
+  if (!file.status.ok()) {
+    *status = ReportFailure(environment, path, file.status.reason);
+    return std::nullopt;
+  }
+  if (file.beyond_limit) {
+    *status = ReportFailure(environment, path, std::string(LARGER_THAN_LIMIT));
+    return std::nullopt;
+  }
+  ReadResult read = ReadScenario(file.bytes);
+  if (!read.ok()) {
+    *status = ReportFailure(environment, ErrorPlace(path, read.error), read.error.reason);
+    return std::nullopt;
+  }
+  return std::move(read.model);
+}
+
+// --read: a scenario file of any origin, shown as a briefing or a map. A
+// map is prepared unnamed into *map, for the caller to drop should the run
+// stop before it takes its name.
+int ShowScenarioFile(const Options& options, RunEnvironment* environment, PendingFile* map) {
   FileSystem& fs = *environment->file_system;
   const std::string& path = *options.read;
-  // One byte past the limit is enough for the reader to refuse the file.
-  const FileContents file = ReadWholeFile(fs, path, MAX_SCENARIO_BYTES + 1);
-  if (!file.status.ok()) return ReportFailure(environment, path, file.status.reason);
-  const ReadResult read = ReadScenario(file.bytes);
-  if (!read.ok()) return ReportFailure(environment, ErrorPlace(path, read.error), read.error.reason);
+  int status = EXIT_RUN_FAILED;
+  const std::optional<ScenarioModel> model = ReadScenarioFile(path, environment, &status);
+  if (!model) return status;
   const std::string_view name = BaseName(path);
   const ViewOptions view{options.json, options.players_view};
-  const std::string briefing = !options.map || options.summary ? BriefingOf(read.model, name, std::nullopt, view) : "";
+  const std::string briefing = !options.map || options.summary ? BriefingOf(*model, name, std::nullopt, view) : "";
   if (!options.map) return Print(environment, briefing) ? EXIT_OK : EXIT_RUN_FAILED;
 
   const std::string map_path = MapPathFor(path, options.output_dir);
   RemoveStaleTemporaries(fs, DirectoryOf(map_path), environment->clock());
-  PendingFile map;
-  const Status written = PrepareFile(fs, map_path, MapOf(read.model, name, view), true, &map);
+  const Status written = PrepareFile(fs, map_path, MapOf(*model, name, view), true, map);
   if (!written.ok()) return ReportFailure(environment, map_path, written.reason);
-  if (!Print(environment, (options.verbose ? map_path + "\n" : "") + briefing)) {
-    DiscardFile(fs, &map);
+  if (!Print(environment, (options.verbose ? EscapedForTerminal(map_path) + "\n" : "") + briefing)) {
+    DiscardFile(fs, map);
     return EXIT_RUN_FAILED;
   }
-  const Status placed = CommitFile(fs, &map);
+  const Status placed = CommitFile(fs, map);
   if (!placed.ok()) return ReportFailure(environment, map_path, placed.reason);
   fs.SyncDirectory(DirectoryOf(map_path));
   return EXIT_OK;
 }
 
+// Running out of memory, as a file near the size limit can make a small
+// machine do, is a failure like any other: said, with nothing written.
+int ShowScenarioFileWithinMemory(const Options& options, RunEnvironment* environment) {
+  PendingFile map;
+  try {
+    return ShowScenarioFile(options, environment, &map);
+  } catch (const std::bad_alloc&) {
+    DiscardFile(*environment->file_system, &map);
+    return ReportFailure(environment, *options.read, "out of memory");
+  }
+}
+
 }  // namespace
 
 int ReportFailure(RunEnvironment* environment, const std::string& file, const std::string& reason) {
-  environment->standard_error += "marigen: " + file + ": " + reason + "\n";
+  // A name may hold anything a file system allows, a newline included;
+  // the reason may quote it.
+  environment->standard_error += "marigen: " + EscapedForTerminal(file) + ": " + EscapedForTerminal(reason) + "\n";
   return EXIT_RUN_FAILED;
 }
 
@@ -146,7 +185,7 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
   if (options.version) return Print(environment, VERSION_TEXT) ? EXIT_OK : EXIT_RUN_FAILED;
   const std::string folder_problem = OutputFolderProblem(*environment->file_system, options.output_dir);
   if (!folder_problem.empty()) return ReportFailure(environment, options.output_dir, folder_problem);
-  if (options.read) return ShowScenarioFile(options, environment);
+  if (options.read) return ShowScenarioFileWithinMemory(options, environment);
 
   if (options.init && !options.code) return WriteInitialSettings(options, ScenarioSettings{}, environment);
 

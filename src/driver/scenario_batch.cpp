@@ -9,6 +9,7 @@
 #include "driver/views.hpp"
 #include "reader/scenario_reader.hpp"
 #include "share/share_code.hpp"
+#include "text/terminal_text.hpp"
 
 namespace {
 
@@ -127,8 +128,8 @@ bool Prepare(Batch* batch, size_t index) {
     return false;
   }
   if (request.verbose) {
-    item.messages += item.path + "\n";
-    if (request.map) item.messages += svg_path + "\n";
+    item.messages += EscapedForTerminal(item.path) + "\n";
+    if (request.map) item.messages += EscapedForTerminal(svg_path) + "\n";
     item.messages += "code: " + code + "\n";
   }
   item.messages += briefing;

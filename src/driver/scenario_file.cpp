@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -119,6 +121,27 @@ Status CommitUnnamed(FileSystem& fs, PendingFile* pending) {
   return ErrnoStatus();
 }
 
+// A file may still grow while it is read; it is read no further than the
+// limit.
+void ReadToEnd(FileSystem& fs, int fd, size_t limit, FileContents* contents) {
+  char chunk[65536];
+  for (;;) {
+    const long got = fs.Read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      contents->status = ErrnoStatus();
+      return;
+    }
+    if (got == 0) return;
+    contents->bytes.append(chunk, static_cast<size_t>(got));
+    if (contents->bytes.size() > limit) {
+      contents->bytes.resize(limit);
+      contents->beyond_limit = true;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 std::string PathIn(const std::string& directory, const std::string& name) {
@@ -135,7 +158,7 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-Status PrepareFile(FileSystem& fs, const std::string& path, std::string_view bytes, bool sync, PendingFile* pending) {
+Status PrepareFile(FileSystem& fs, const std::string& path, std::string bytes, bool sync, PendingFile* pending) {
   *pending = PendingFile{};
   pending->path = path;
   const int fd = fs.CreateUnnamed(DirectoryOf(path));
@@ -149,7 +172,7 @@ Status PrepareFile(FileSystem& fs, const std::string& path, std::string_view byt
     return status;
   }
   pending->fd = fd;
-  pending->bytes = bytes;
+  pending->bytes = std::move(bytes);
   return {};
 }
 
@@ -189,7 +212,7 @@ void DiscardFile(FileSystem& fs, PendingFile* pending) {
 
 Status WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes) {
   PendingFile pending;
-  const Status prepared = PrepareFile(fs, path, bytes, true, &pending);
+  const Status prepared = PrepareFile(fs, path, std::string(bytes), true, &pending);
   if (!prepared.ok()) return prepared;
   const Status committed = CommitFile(fs, &pending);
   // The file is complete under its name whatever the folder says now.
@@ -224,22 +247,21 @@ FileContents ReadWholeFile(FileSystem& fs, const std::string& path, size_t limit
     return contents;
   }
   contents.opened = true;
-  char chunk[65536];
-  for (;;) {
-    const long got = fs.Read(fd, chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      contents.status = ErrnoStatus();
-      break;
-    }
-    if (got == 0) break;
-    contents.bytes.append(chunk, static_cast<size_t>(got));
-    // Only something endless (a link to /dev/zero) or far too large gets
-    // here; it must not use up the memory.
-    if (contents.bytes.size() > limit) {
-      contents.bytes.resize(limit);
-      break;
-    }
+  FileFacts facts;
+  if (fs.Describe(fd, &facts) != 0) {
+    contents.status = ErrnoStatus();
+  } else if (!facts.regular) {
+    // Reading a FIFO or a device could wait for ever, or never end.
+    contents.status = facts.folder ? Status{std::strerror(EISDIR), EISDIR} : Status{"not a regular file", 0};
+  } else if (facts.size > limit) {
+    contents.regular = true;
+    contents.beyond_limit = true;
+  } else {
+    contents.regular = true;
+    // Room for the whole file at once: grown piece by piece, the text would
+    // for a moment take three times the file.
+    contents.bytes.reserve(static_cast<size_t>(facts.size));
+    ReadToEnd(fs, fd, limit, &contents);
   }
   fs.Close(fd);
   return contents;

@@ -22,8 +22,9 @@ struct PendingFile {
 };
 
 // Writes bytes for path into a file nobody sees yet; with sync, durable. On
-// failure nothing is left behind.
-Status PrepareFile(FileSystem& fs, const std::string& path, std::string_view bytes, bool sync, PendingFile* pending);
+// failure nothing is left behind. The bytes are taken, not copied, where
+// they must be kept.
+Status PrepareFile(FileSystem& fs, const std::string& path, std::string bytes, bool sync, PendingFile* pending);
 
 // Puts a prepared file under its final name, replacing a file or link there
 // (never what a link points to). On failure the prepared file is gone and
@@ -54,11 +55,13 @@ std::string DirectoryOf(const std::string& path);
 inline constexpr std::time_t STALE_TEMPORARY_SECONDS = 60;
 void RemoveStaleTemporaries(FileSystem& fs, const std::string& directory, std::time_t now);
 
-// A whole file, read through the seam.
+// A whole regular file, read through the seam.
 struct FileContents {
   bool opened = false;
-  std::string bytes;  // at most the limit: a longer file is cut there
-  Status status;  // a failure to open or to read
+  bool regular = false;       // a folder, a FIFO or a device is not read
+  bool beyond_limit = false;  // larger than the limit: not read, or read no further
+  std::string bytes;
+  Status status;  // a failure to open or to read, or a file that is not regular
 };
 
 FileContents ReadWholeFile(FileSystem& fs, const std::string& path, size_t limit);

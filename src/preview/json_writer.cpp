@@ -10,20 +10,25 @@ namespace {
 // Enough for any double in fixed point with a few decimals.
 constexpr size_t NUMBER_ROOM = 400;
 
+// The steering characters as \u escapes: a control would act on a
+// terminal the JSON is printed on, a bidirectional override or isolate
+// would reorder what a viewer shows around the string.
 void AppendQuoted(std::string* out, std::string_view text) {
   static constexpr char HEX[] = "0123456789abcdef";
+  const std::string valid = ValidUtf8(text);
   *out += '"';
-  for (const char c : ValidUtf8(text)) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (size_t at = 0; at < valid.size();) {
+    const std::string_view sequence = std::string_view(valid).substr(at, SequenceLength(valid, at));
+    at += sequence.size();
+    const char32_t c = CodePointOf(sequence);
     if (c == '"' || c == '\\') {
       *out += '\\';
-      *out += c;
-    } else if (byte < 0x20) {
-      *out += "\\u00";
-      *out += HEX[byte >> 4];
-      *out += HEX[byte & 0xF];
+      *out += sequence;
+    } else if (IsSteeringCharacter(c)) {
+      *out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) *out += HEX[c >> shift & 0xF];
     } else {
-      *out += c;
+      *out += sequence;
     }
   }
   *out += '"';

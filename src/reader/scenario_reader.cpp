@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "reader/calendar.hpp"
 #include "text/number_text.hpp"
 #include "text/terminal_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 
@@ -53,12 +53,13 @@ struct FoldedLess {
 
 // File text quoted in a message: short, and nothing in it that a terminal
 // could take for anything but text.
-std::string Excerpt(std::string_view text) {
-  constexpr size_t MOST = 40;
-  std::string out = EscapedForTerminal(text.substr(0, MOST));
-  if (text.size() > MOST) out += "...";
-  return out;
-}
+std::string Excerpt(std::string_view text) { return EscapedExcerpt(text, 40); }
+
+// A value as the model keeps it: valid UTF-8, and cut, marked as cut, when
+// it is longer than any name, so that a huge line costs no more than a
+// short one in every view drawn from the model.
+constexpr size_t MAX_VALUE_BYTES = 256;
+std::string Kept(std::string_view value) { return ValidUtf8Within(value, MAX_VALUE_BYTES); }
 
 // The values the reader takes apart: a list split at commas, each piece
 // trimmed. Only the first few pieces are ever looked at.
@@ -88,58 +89,28 @@ struct Line {
 };
 
 // Takes the next line off the front of *rest; false when none is left. A
-// file that ends in LF has no empty line after it.
+// file that ends in LF has no empty line after it, and one cut between the
+// CR and the LF of its last line end still ends that line.
 bool NextLine(std::string_view* rest, Line* line) {
   if (rest->empty()) return false;
   const size_t end = rest->find('\n');
   line->text = rest->substr(0, end);
   rest->remove_prefix(end == std::string_view::npos ? rest->size() : end + 1);
-  if (end != std::string_view::npos && !line->text.empty() && line->text.back() == '\r') {
-    line->text.remove_suffix(1);
-  }
+  if (!line->text.empty() && line->text.back() == '\r') line->text.remove_suffix(1);
   ++line->number;
   return true;
 }
 
 // The name between the brackets of a section header line (already
-// trimmed), or nothing when the line is not one.
+// trimmed), which a ";" comment may follow, or nothing when the line is
+// not one.
 std::optional<std::string_view> SectionName(std::string_view line) {
-  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
-  return Trim(line.substr(1, line.size() - 2));
-}
-
-// A section name that appears again: the line where it does, and the line
-// of its first appearance.
-struct Repeat {
-  int line = 0;
-  int first_line = 0;
-};
-
-// Every repeated section name, by line. Found before the real reading, so
-// that reading can stop at the first faulty line of the file whatever its
-// kind, in time linear in the number of sections (a sort, not a search).
-std::vector<Repeat> RepeatedSections(std::string_view bytes) {
-  struct Header {
-    std::string_view name;
-    int line = 0;
-  };
-  std::vector<Header> headers;
-  Line line;
-  while (NextLine(&bytes, &line)) {
-    if (const auto name = SectionName(Trim(line.text))) headers.push_back({*name, line.number});
-  }
-  std::stable_sort(headers.begin(), headers.end(),
-                   [](const Header& a, const Header& b) { return FoldedLess()(a.name, b.name); });
-  std::vector<Repeat> repeats;
-  for (size_t first = 0; first < headers.size();) {
-    size_t next = first + 1;
-    for (; next < headers.size() && SameText(headers[next].name, headers[first].name); ++next) {
-      repeats.push_back({headers[next].line, headers[first].line});
-    }
-    first = next;
-  }
-  std::sort(repeats.begin(), repeats.end(), [](const Repeat& a, const Repeat& b) { return a.line < b.line; });
-  return repeats;
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const size_t close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view after = Trim(line.substr(close + 1));
+  if (!after.empty() && after.front() != ';') return std::nullopt;
+  return Trim(line.substr(1, close - 1));
 }
 
 // ---------------------------------------------------------------------------
@@ -217,6 +188,97 @@ std::string Label(const SectionId& id) {
 }
 
 // ---------------------------------------------------------------------------
+// The survey: what reading must know before it starts, so that it can stop
+// at the first faulty line of the file whatever its kind. Found in one pass
+// and a few sorts, never a search, in memory in proportion to the file.
+
+// A section name that appears again: the line where it does, and the line
+// of its first appearance.
+struct Repeat {
+  int line = 0;
+  int first_line = 0;
+};
+
+struct Survey {
+  std::vector<Repeat> repeated_sections;  // by line
+  int line_past_limit = 0;  // the header of the section past MAX_SCENARIO_SECTIONS; 0 for none
+  // Where the key of each order line that repeats an earlier key of its
+  // squadron stands in the file, in file order: only a key's first line
+  // counts, and a set of every key seen would cost many times the line.
+  std::vector<uint32_t> repeated_orders;
+};
+
+// An order key of the squadron being passed, as its place in the file.
+struct OrderKey {
+  uint32_t offset = 0;
+  uint32_t size = 0;
+};
+
+// Moves the repeats among one squadron's order keys to *repeated.
+void TakeRepeatedOrders(std::string_view bytes, std::vector<OrderKey>* keys, std::vector<uint32_t>* repeated) {
+  const auto text = [&](const OrderKey& key) { return bytes.substr(key.offset, key.size); };
+  // By key, each key's lines in file order.
+  std::sort(keys->begin(), keys->end(), [&](const OrderKey& a, const OrderKey& b) {
+    if (SameText(text(a), text(b))) return a.offset < b.offset;
+    return FoldedLess()(text(a), text(b));
+  });
+  const size_t first_new = repeated->size();
+  for (size_t i = 1; i < keys->size(); ++i) {
+    if (SameText(text((*keys)[i]), text((*keys)[i - 1]))) repeated->push_back((*keys)[i].offset);
+  }
+  std::sort(repeated->begin() + static_cast<std::ptrdiff_t>(first_new), repeated->end());
+  keys->clear();
+}
+
+Survey SurveyOf(std::string_view bytes) {
+  struct Header {
+    std::string_view name;
+    int line = 0;
+  };
+  Survey survey;
+  std::vector<Header> headers;
+  std::vector<OrderKey> order_keys;  // of the squadron section being passed
+  bool in_squadron = false;
+  std::string_view rest = bytes;
+  Line line;
+  while (NextLine(&rest, &line)) {
+    const std::string_view text = Trim(line.text);
+    if (text.empty() || text[0] == ';') continue;
+    if (const auto name = SectionName(text)) {
+      TakeRepeatedOrders(bytes, &order_keys, &survey.repeated_orders);
+      // Reading stops here, so nothing past it matters.
+      if (headers.size() == MAX_SCENARIO_SECTIONS) {
+        survey.line_past_limit = line.number;
+        break;
+      }
+      headers.push_back({*name, line.number});
+      in_squadron = IdentifySection(*name).kind == Kind::Group;
+      continue;
+    }
+    const size_t equals = text.find('=');
+    if (!in_squadron || equals == std::string_view::npos) continue;
+    const std::string_view key = Trim(text.substr(0, equals));
+    if (StartsWithText(key, "Order")) {
+      order_keys.push_back({static_cast<uint32_t>(key.data() - bytes.data()), static_cast<uint32_t>(key.size())});
+    }
+  }
+  TakeRepeatedOrders(bytes, &order_keys, &survey.repeated_orders);
+
+  std::stable_sort(headers.begin(), headers.end(),
+                   [](const Header& a, const Header& b) { return FoldedLess()(a.name, b.name); });
+  for (size_t first = 0; first < headers.size();) {
+    size_t next = first + 1;
+    for (; next < headers.size() && SameText(headers[next].name, headers[first].name); ++next) {
+      survey.repeated_sections.push_back({headers[next].line, headers[first].line});
+    }
+    first = next;
+  }
+  std::sort(survey.repeated_sections.begin(), survey.repeated_sections.end(),
+            [](const Repeat& a, const Repeat& b) { return a.line < b.line; });
+  return survey;
+}
+
+// ---------------------------------------------------------------------------
 // Values
 
 std::optional<int32_t> ReadWithin(std::string_view text, int64_t highest) {
@@ -242,12 +304,15 @@ std::optional<int32_t> ReadTime(std::string_view text) {
 // A side number, or 0 for a side the file does not give.
 int32_t ReadSide(std::string_view text) { return RecordNumber(text).value_or(0); }
 
-enum class PositionFault { None, NotNumbers, Longitude, Latitude };
+enum class PositionFault { None, NotNumbers, TooManyDigits, Longitude, Latitude };
 
 PositionFault ReadPosition(std::string_view longitude, std::string_view latitude, Position* position) {
   const std::optional<double> lon = ParseDecimal(longitude);
   const std::optional<double> lat = ParseDecimal(latitude);
-  if (!lon || !lat) return PositionFault::NotNumbers;
+  if (!lon || !lat) {
+    return HasDecimalForm(longitude) && HasDecimalForm(latitude) ? PositionFault::TooManyDigits
+                                                                 : PositionFault::NotNumbers;
+  }
   if (*lon < -180 || *lon > 180) return PositionFault::Longitude;
   if (*lat < -90 || *lat > 90) return PositionFault::Latitude;
   *position = {*lon, *lat};
@@ -271,6 +336,8 @@ std::string RangeReason(PositionFault fault, std::string_view longitude, std::st
 // The reading
 
 struct Reader {
+  std::string_view bytes;  // the whole file
+  Survey survey;
   ScenarioModel model;
   bool has_scenario = false;
   Line line;  // the line being read
@@ -280,9 +347,9 @@ struct Reader {
   int section_line = 0;
   uint64_t keys_seen = 0;  // by KEY_RULES index: later lines of a key are ignored
 
-  // A squadron's order keys seen so far, case folded, kept only until its
-  // speed and waypoint are known, since a repeated key does not count.
-  std::set<std::string> order_keys;
+  // The next order line of the file that repeats a key of its squadron,
+  // and whether the squadron's speed and waypoint are known.
+  std::vector<uint32_t>::const_iterator next_repeated_order;
   bool speed_known = false;
   bool waypoint_known = false;
 
@@ -308,7 +375,8 @@ ScenarioUnit& Unit(Reader* r) { return r->model.units.back(); }
 constexpr KeyRule KEY_RULES[] = {
     {Kind::Scenario, "Date", [](Reader* r, std::string_view v) { Header(r).date = ReadDate(v); return std::string(); }},
     {Kind::Scenario, "Time", [](Reader* r, std::string_view v) { Header(r).time = ReadTime(v); return std::string(); }},
-    {Kind::Scenario, "Weather", [](Reader* r, std::string_view v) { Header(r).weather = v; return std::string(); }},
+    {Kind::Scenario, "Weather",
+     [](Reader* r, std::string_view v) { Header(r).weather = Kept(v); return std::string(); }},
     {Kind::Scenario, "Origin",
      [](Reader* r, std::string_view v) {
        // A header the game can do without: a bad origin is only left out.
@@ -316,32 +384,36 @@ constexpr KeyRule KEY_RULES[] = {
        if (ReadPair(v, &origin) == PositionFault::None) Header(r).origin = origin;
        return std::string();
      }},
-    {Kind::Scenario, "TitleEnglish", [](Reader* r, std::string_view v) { Header(r).title = v; return std::string(); }},
+    {Kind::Scenario, "TitleEnglish",
+     [](Reader* r, std::string_view v) { Header(r).title = Kept(v); return std::string(); }},
 
     {Kind::Objective, "Objective",
-     [](Reader* r, std::string_view v) { Objective(r).objective = v; return std::string(); }},
+     [](Reader* r, std::string_view v) { Objective(r).objective = Kept(v); return std::string(); }},
     {Kind::Objective, "Percentage",
      [](Reader* r, std::string_view v) { Objective(r).percentage = ReadWithin(v, 100); return std::string(); }},
     {Kind::Objective, "Primary",
      [](Reader* r, std::string_view v) { Objective(r).primary = SameText(v, "TRUE"); return std::string(); }},
 
-    {Kind::Side, "Alignment", [](Reader* r, std::string_view v) { Side(r).alignment = v; return std::string(); }},
-    {Kind::Side, "Name", [](Reader* r, std::string_view v) { Side(r).name = v; return std::string(); }},
-    {Kind::Side, "Doctrine", [](Reader* r, std::string_view v) { Side(r).doctrine = v; return std::string(); }},
+    {Kind::Side, "Alignment", [](Reader* r, std::string_view v) { Side(r).alignment = Kept(v); return std::string(); }},
+    {Kind::Side, "Name", [](Reader* r, std::string_view v) { Side(r).name = Kept(v); return std::string(); }},
+    {Kind::Side, "Doctrine", [](Reader* r, std::string_view v) { Side(r).doctrine = Kept(v); return std::string(); }},
 
     {Kind::Group, "Side", [](Reader* r, std::string_view v) { Group(r).side = ReadSide(v); return std::string(); }},
-    {Kind::Group, "Commander", [](Reader* r, std::string_view v) { Group(r).commander = v; return std::string(); }},
-    {Kind::Group, "UnitType", [](Reader* r, std::string_view v) { Group(r).unit_type = v; return std::string(); }},
-    {Kind::Group, "Name", [](Reader* r, std::string_view v) { Group(r).name = v; return std::string(); }},
-    {Kind::Group, "Nationality", [](Reader* r, std::string_view v) { Group(r).nationality = v; return std::string(); }},
+    {Kind::Group, "Commander",
+     [](Reader* r, std::string_view v) { Group(r).commander = Kept(v); return std::string(); }},
+    {Kind::Group, "UnitType",
+     [](Reader* r, std::string_view v) { Group(r).unit_type = Kept(v); return std::string(); }},
+    {Kind::Group, "Name", [](Reader* r, std::string_view v) { Group(r).name = Kept(v); return std::string(); }},
+    {Kind::Group, "Nationality",
+     [](Reader* r, std::string_view v) { Group(r).nationality = Kept(v); return std::string(); }},
 
     {Kind::Division, "Side",
      [](Reader* r, std::string_view v) { Division(r).side = ReadSide(v); return std::string(); }},
     {Kind::Division, "Commander",
-     [](Reader* r, std::string_view v) { Division(r).commander = v; return std::string(); }},
+     [](Reader* r, std::string_view v) { Division(r).commander = Kept(v); return std::string(); }},
     {Kind::Division, "UnitType",
-     [](Reader* r, std::string_view v) { Division(r).unit_type = v; return std::string(); }},
-    {Kind::Division, "Name", [](Reader* r, std::string_view v) { Division(r).name = v; return std::string(); }},
+     [](Reader* r, std::string_view v) { Division(r).unit_type = Kept(v); return std::string(); }},
+    {Kind::Division, "Name", [](Reader* r, std::string_view v) { Division(r).name = Kept(v); return std::string(); }},
 
     {Kind::Unit, "Group",
      [](Reader* r, std::string_view v) {
@@ -353,9 +425,9 @@ constexpr KeyRule KEY_RULES[] = {
        return std::string();
      }},
     {Kind::Unit, "TypeAbrev",
-     [](Reader* r, std::string_view v) { Unit(r).type_abbreviation = v; return std::string(); }},
-    {Kind::Unit, "Class", [](Reader* r, std::string_view v) { Unit(r).class_id = v; return std::string(); }},
-    {Kind::Unit, "Name", [](Reader* r, std::string_view v) { Unit(r).name = v; return std::string(); }},
+     [](Reader* r, std::string_view v) { Unit(r).type_abbreviation = Kept(v); return std::string(); }},
+    {Kind::Unit, "Class", [](Reader* r, std::string_view v) { Unit(r).class_id = Kept(v); return std::string(); }},
+    {Kind::Unit, "Name", [](Reader* r, std::string_view v) { Unit(r).name = Kept(v); return std::string(); }},
     {Kind::Unit, "Control",
      [](Reader* r, std::string_view v) { Unit(r).human = SameText(v, "HUMAN"); return std::string(); }},
     {Kind::Unit, "Location",
@@ -363,12 +435,14 @@ constexpr KeyRule KEY_RULES[] = {
        const PositionFault fault = ReadPair(v, &Unit(r).location);
        if (fault == PositionFault::None) return std::string();
        if (fault == PositionFault::NotNumbers) return "Location '" + Excerpt(v) + "' is not a longitude and a latitude";
+       if (fault == PositionFault::TooManyDigits) return "Location '" + Excerpt(v) + "' has too many digits";
        const Fields fields = SplitAtCommas(v);
        return RangeReason(fault, fields.piece[0], fields.piece[1]);
      }},
     {Kind::Unit, "Orientation",
      [](Reader* r, std::string_view v) {
        const std::optional<double> degrees = ParseDecimal(v);
+       if (!degrees && HasDecimalForm(v)) return "Orientation '" + Excerpt(v) + "' has too many digits";
        if (!degrees) return "Orientation '" + Excerpt(v) + "' is not a number";
        if (*degrees < 0 || *degrees > 360) return "orientation " + Excerpt(v) + " is outside 0 to 360";
        Unit(r).orientation = *degrees;
@@ -392,9 +466,10 @@ static_assert(UNIT_GROUP_RULE < std::size(KEY_RULES) && UNIT_LOCATION_RULE < std
 // the model holds.
 std::string ReadOrder(Reader* r, std::string_view key, std::string_view value) {
   if (r->speed_known && r->waypoint_known) return "";
-  std::string folded(key.size(), '\0');
-  std::transform(key.begin(), key.end(), folded.begin(), [](char c) { return static_cast<char>(Folded(c)); });
-  if (!r->order_keys.insert(std::move(folded)).second) return "";
+  const auto offset = static_cast<uint32_t>(key.data() - r->bytes.data());
+  const std::vector<uint32_t>& repeated = r->survey.repeated_orders;
+  while (r->next_repeated_order != repeated.end() && *r->next_repeated_order < offset) ++r->next_repeated_order;
+  if (r->next_repeated_order != repeated.end() && *r->next_repeated_order == offset) return "";
   const Fields fields = SplitAtCommas(value);
   if (!r->speed_known && fields.count >= 3 && SameText(fields.piece[0], "Speed") &&
       SameText(fields.piece[1], "Exact")) {
@@ -409,6 +484,7 @@ std::string ReadOrder(Reader* r, std::string_view key, std::string_view value) {
     if (fault == PositionFault::NotNumbers) {
       return Excerpt(key) + " '" + Excerpt(value) + "' does not give a longitude and a latitude";
     }
+    if (fault == PositionFault::TooManyDigits) return Excerpt(key) + " '" + Excerpt(value) + "' has too many digits";
     if (fault != PositionFault::None) return "waypoint " + RangeReason(fault, fields.piece[1], fields.piece[2]);
     Group(r).waypoint = waypoint;
   }
@@ -427,7 +503,6 @@ void OpenSection(Reader* r, const SectionId& id) {
   r->section = id;
   r->section_line = r->line.number;
   r->keys_seen = 0;
-  r->order_keys.clear();
   r->speed_known = false;
   r->waypoint_known = false;
   ScenarioModel& m = r->model;
@@ -460,11 +535,15 @@ void ReadKey(Reader* r, std::string_view key, std::string_view value, std::strin
   if (r->section.kind == Kind::Group && StartsWithText(key, "Order")) *reason = ReadOrder(r, key, value);
 }
 
-// Why a byte cannot be in a line, or "".
-std::string ControlByteIn(std::string_view line) {
+// Why the line cannot be in a scenario file for a byte it holds, or "".
+// CRs inside the lines are what a file whose lines end in CR alone is read
+// as: a single line, or a few where an LF appears.
+std::string ControlByteIn(std::string_view line, std::string_view bytes) {
   for (const char c : line) {
     const auto byte = static_cast<unsigned char>(c);
     if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+      const bool cr_only = bytes.find('\n') == std::string_view::npos || std::count(line.begin(), line.end(), '\r') > 1;
+      if (byte == '\r' && cr_only) return "line ends are CR only";
       char reason[32];
       std::snprintf(reason, sizeof reason, "control byte 0x%02x", byte);
       return reason;
@@ -498,24 +577,32 @@ ReadError CheckReferences(const Reader& r) {
   return {};
 }
 
-ReadError ReadLines(std::string_view bytes, Reader* r) {
-  const std::vector<Repeat> repeats = RepeatedSections(bytes);
-  auto next_repeat = repeats.begin();
-  while (NextLine(&bytes, &r->line)) {
-    if (std::string reason = ControlByteIn(r->line.text); !reason.empty()) return {r->line.number, reason};
+ReadError ReadLines(Reader* r) {
+  r->survey = SurveyOf(r->bytes);
+  r->next_repeated_order = r->survey.repeated_orders.begin();
+  auto next_repeat = r->survey.repeated_sections.cbegin();
+  std::string_view rest = r->bytes;
+  while (NextLine(&rest, &r->line)) {
+    if (std::string reason = ControlByteIn(r->line.text, r->bytes); !reason.empty()) return {r->line.number, reason};
     const std::string_view text = Trim(r->line.text);
     if (text.empty() || text[0] == ';') continue;
     if (const auto name = SectionName(text)) {
       // The section that ends here began on an earlier line, so its fault
       // comes first.
       if (std::string reason = CloseSection(*r); !reason.empty()) return {r->section_line, reason};
-      if (next_repeat != repeats.end() && next_repeat->line == r->line.number) {
+      if (next_repeat != r->survey.repeated_sections.cend() && next_repeat->line == r->line.number) {
         return {r->line.number, "section [" + Excerpt(*name) + "] appears twice (first on line " +
                                     std::to_string(next_repeat->first_line) + ")"};
+      }
+      if (r->line.number == r->survey.line_past_limit) {
+        return {r->line.number, "more than " + std::to_string(MAX_SCENARIO_SECTIONS) + " sections"};
       }
       OpenSection(r, IdentifySection(*name));
       continue;
     }
+    // A unit, a squadron or a side must not vanish for a stray word after
+    // its header.
+    if (text[0] == '[') return {r->line.number, "'" + Excerpt(text) + "' is not a section header"};
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos || r->section.kind == Kind::Unknown) continue;
     std::string reason;
@@ -530,9 +617,13 @@ ReadError ReadLines(std::string_view bytes, Reader* r) {
 }  // namespace
 
 ReadResult ReadScenario(std::string_view bytes) {
-  if (bytes.size() > MAX_SCENARIO_BYTES) return {{}, {0, "larger than 64 MiB"}};
+  if (bytes.size() > MAX_SCENARIO_BYTES) return {{}, {0, std::string(LARGER_THAN_LIMIT)}};
+  // The byte-order mark some editors put at the start of a UTF-8 file.
+  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+  if (bytes.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) bytes.remove_prefix(BYTE_ORDER_MARK.size());
   Reader reader;
-  ReadError error = ReadLines(bytes, &reader);
+  reader.bytes = bytes;
+  ReadError error = ReadLines(&reader);
   if (!error.reason.empty()) return {{}, std::move(error)};
   return {std::move(reader.model), {}};
 }

@@ -82,7 +82,14 @@ void ReadPieces(std::string_view text, ReaderState* state) {
 ScenarioSettings SettingsFromText(std::optional<std::string_view> text) {
   ReaderState state{};
   for (size_t i = 0; i < std::size(SETTING_RULES); ++i) state.raw[i] = SETTING_RULES[i].default_value;
-  if (text) ReadPieces(*text, &state);
+  if (text) {
+    // The byte-order mark some editors put at the start of a UTF-8 file
+    // would make the first line's "#" its fourth byte.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    std::string_view rest = *text;
+    if (rest.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) rest.remove_prefix(BYTE_ORDER_MARK.size());
+    ReadPieces(rest, &state);
+  }
 
   ScenarioSettings settings;
   for (size_t i = 0; i < std::size(SETTING_RULES); ++i) {

@@ -1,11 +1,13 @@
 #include "share/share_code.hpp"
 
+#include <cstdio>
 #include <iterator>
 #include <utility>
 
 #include "seeding/seeding.hpp"
 #include "share/code_symbols.hpp"
 #include "text/terminal_text.hpp"
+#include "text/utf8_text.hpp"
 
 namespace {
 
@@ -98,6 +100,23 @@ DecodedShareCode Rejected(std::string error) {
   return decoded;
 }
 
+// Why the character at typed[at] is no symbol. A letter of another script
+// that looks like one of ours ("О", Cyrillic) is named whole, with its code
+// point, so that the reader can see why it is refused.
+std::string NotASymbol(std::string_view typed, size_t at) {
+  const size_t length = static_cast<uint8_t>(typed[at]) < 0x80 ? 1 : SequenceLength(typed, at);
+  const std::string_view character = typed.substr(at, length == 0 ? 1 : length);
+  std::string error = "'";
+  error += EscapedForTerminal(character);
+  error += '\'';
+  if (length > 1) {
+    char code_point[16];
+    std::snprintf(code_point, sizeof code_point, " (U+%04X)", static_cast<unsigned>(CodePointOf(character)));
+    error += code_point;
+  }
+  return error + " is not a code symbol";
+}
+
 }  // namespace
 
 std::string EncodeShareCode(const SharedScenario& scenario) {
@@ -121,15 +140,11 @@ std::string EncodeShareCode(const SharedScenario& scenario) {
 DecodedShareCode DecodeShareCode(std::string_view typed) {
   uint8_t values[CODE_SYMBOL_COUNT];
   size_t given = 0;
-  for (const char c : typed) {
+  for (size_t at = 0; at < typed.size(); ++at) {
+    const char c = typed[at];
     if (c == '-' || c == ' ') continue;
     const int value = SymbolValue(c);
-    if (value < 0) {
-      std::string error = "'";
-      error += EscapedForTerminal(std::string_view(&c, 1));
-      error += "' is not a code symbol";
-      return Rejected(std::move(error));
-    }
+    if (value < 0) return Rejected(NotASymbol(typed, at));
     if (given < CODE_SYMBOL_COUNT) values[given] = static_cast<uint8_t>(value);
     ++given;
   }

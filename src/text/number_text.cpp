@@ -47,18 +47,22 @@ void AppendFixed(std::string* out, double value, int decimals) {
   out->append(text, PutFixed(text, value, decimals));
 }
 
-std::optional<double> ParseDecimal(std::string_view text) {
-  if (text.empty() || text.size() > MAX_NUMBER_TEXT) return std::nullopt;
+bool HasDecimalForm(std::string_view text) {
+  if (text.empty()) return false;
   size_t pos = (text[0] == '+' || text[0] == '-') ? 1 : 0;
   const size_t whole = DigitRun(text, pos);
-  if (whole == 0) return std::nullopt;
+  if (whole == 0) return false;
   pos += whole;
   if (pos < text.size() && text[pos] == '.') {
     const size_t fraction = DigitRun(text, pos + 1);
-    if (fraction == 0) return std::nullopt;
+    if (fraction == 0) return false;
     pos += 1 + fraction;
   }
-  if (pos != text.size()) return std::nullopt;
+  return pos == text.size();
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+  if (text.size() > MAX_NUMBER_TEXT || !HasDecimalForm(text)) return std::nullopt;
   // The text is now a plain decimal that strtod reads in any "C"-like
   // locale, and the program never leaves the "C" locale.
   char copy[MAX_NUMBER_TEXT + 1];

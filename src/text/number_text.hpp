@@ -21,8 +21,12 @@ void AppendFixed(std::string* out, double value, int decimals);
 inline constexpr size_t MAX_NUMBER_TEXT = 64;
 
 // An optional sign, digits, and optionally a point and more digits:
-// "-3.735018", "+12", "360". The value is the double nearest to the text.
+// "-3.735018", "+12", "360", of at most MAX_NUMBER_TEXT characters. The
+// value is the double nearest to the text.
 std::optional<double> ParseDecimal(std::string_view text);
+
+// Whether the text has the form ParseDecimal reads, whatever its length.
+bool HasDecimalForm(std::string_view text);
 
 // Digits only, at most 18 of them (so it fits in 64 bits): "0517", "96".
 std::optional<int64_t> ParseDigits(std::string_view text);

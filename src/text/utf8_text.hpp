@@ -6,14 +6,33 @@
 #include <string>
 #include <string_view>
 
+// The length of the well-formed UTF-8 sequence that starts at text[at], or 0
+// when the byte there begins none. Overlong forms, surrogates and values
+// above U+10FFFF are not well formed.
+size_t SequenceLength(std::string_view text, size_t at);
+
+// The code point of one well-formed sequence.
+char32_t CodePointOf(std::string_view sequence);
+
+// A character that steers what shows instead of showing: the controls (C0,
+// DEL, C1), which a terminal obeys, and the bidirectional embeddings,
+// overrides and isolates (U+202A to U+202E, U+2066 to U+2069), which
+// reorder the rest of the line they stand in.
+bool IsSteeringCharacter(char32_t c);
+
 // The text with every byte that does not begin or continue a well-formed
 // UTF-8 sequence replaced by U+FFFD; well-formed text comes back unchanged.
 std::string ValidUtf8(std::string_view text);
 
-// ValidUtf8, and every control character (C0, DEL, C1) replaced by U+FFFD
-// too, so that printing a name cannot move the cursor or recolour a
-// terminal.
+// ValidUtf8, and every steering character replaced by U+FFFD too, so that
+// printing a name can neither move the cursor or recolour a terminal nor
+// turn the line it stands in around.
 std::string PrintableText(std::string_view text);
+
+// ValidUtf8 of the text, cut to at most max_bytes bytes between two
+// characters and ending in "…" when it was cut: how a value of a file is
+// kept, however long the line it came on. max_bytes is at least 3.
+std::string ValidUtf8Within(std::string_view text, size_t max_bytes);
 
 // The number of characters (code points) of well-formed UTF-8 text, its
 // width on a terminal for the scripts the game's names use.

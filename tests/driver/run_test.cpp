@@ -5,6 +5,7 @@
 #include "driver/run.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -415,6 +416,79 @@ TEST(Run, AFileThatCannotBeAScenarioIsNamedWithItsLine) {
     EXPECT_EQ(result.standard_error, "marigen: " + c.message + "\n");
   }
   EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"broken.sdf", "empty.sdf", "huge.sdf"}));
+}
+
+// Names and files as an attacker would make them. Nothing of a name
+// reaches the terminal raw: no escape sequence, no newline that would split
+// a message, no override that would turn it around. Nothing that is not a
+// regular file is waited on or read; a run that fails writes nothing.
+TEST(Run, HostileNamesAndFilesAreShownEscapedAndNeverWaitedOn) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;  // "@" stands for the scratch folder
+    int status;
+    std::string standard_output;
+    std::string standard_error;
+  };
+  const std::string missing = std::strerror(ENOENT);
+  const std::string usage = "\nTry 'marigen --help' for more information.\n";
+  const std::string bad_code = std::string(60, '1') + "\xD0\x9E";
+  const Case cases[] = {
+      {"a FIFO to read", {"--read=@/pipe"}, 1, "", "marigen: @/pipe: not a regular file\n"},
+      {"a device to read", {"--read", "/dev/null", "--map", "-o", "@"}, 1, "",
+       "marigen: /dev/null: not a regular file\n"},
+      {"a folder to read", {"--read=@/folder", "--json"}, 1, "",
+       "marigen: @/folder: " + std::string(std::strerror(EISDIR)) + "\n"},
+      {"a FIFO for settings", {"-c", "@/pipe", "--seed=15102030", "-o", "@/folder"}, 0,
+       SettingsWarning("@/pipe"), ""},
+      {"a settings file past the limit", {"-c", "@/huge.cfg", "--seed=15102030", "-o", "@"}, 1, "",
+       "marigen: @/huge.cfg: larger than 64 MiB\n"},
+      {"escape sequences in a path", {"--read=@/\x1B]0;owned\a\x1B[2J.sdf"}, 1, "",
+       "marigen: @/\\x1B]0;owned\\x07\\x1B[2J.sdf: " + missing + "\n"},
+      {"a newline and an override in a name", {"--read", "@/a\nb\xE2\x80\xAE.sdf"}, 1, "",
+       "marigen: @/a\\x0Ab\\xE2\\x80\\xAE.sdf:2: '[UNIT2] the enemy' is not a section header\n"},
+      {"a C1 control in settings", {"--config=@/\xC2\x9B" "2J", "--seed=15102030", "-o", "@/folder"}, 0,
+       SettingsWarning("@/\\xC2\\x9B2J"), ""},
+      {"escape sequences in an output folder", {"--seed=15102030", "-c", "@/none", "-o", "@/\x1B[2J", "-v"}, 1,
+       SettingsWarning("@/none"), "marigen: @/\\x1B[2J/" + SCENARIO + ": " + missing + "\n"},
+      {"a newline in a folder printed with -v", {"--seed=15102030", "-c", "@/none", "-o", "@/fol\nder", "-v"}, 0,
+       SettingsWarning("@/none") + "@/fol\\x0Ader/" + SCENARIO + "\ncode: " +
+           EncodeShareCode({ScenarioSettings{}, SEED}) + "\n", ""},
+      {"a long code with a look-alike letter", {"--code", bad_code}, 2, "",
+       "marigen: invalid code '" + std::string(40, '1') + "...': '\xD0\x9E' (U+041E) is not a code symbol" + usage},
+      {"an escape sequence in an option", {"--\x1B[2J"}, 2, "", "marigen: unrecognized option '--\\x1B[2J'" + usage},
+  };
+  const auto placed = [](std::string text, const std::string& dir) {
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + dir.size())) {
+      text.replace(at, 1, dir);
+    }
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string root = dir.path().string();
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    fs::create_directory(dir.path() / "folder");
+    fs::create_directory(dir.path() / "fol\nder");
+    WriteFile(dir.path() / "huge.cfg", "#define N_PLAYERS 2\n");
+    fs::resize_file(dir.path() / "huge.cfg", (size_t{64} << 20) + 1);
+    WriteFile(dir.path() / "a\nb\xE2\x80\xAE.sdf", "[SCENARIO]\n[UNIT2] the enemy\nGroup = 1\n");
+    const std::vector<std::string> before = FilesIn(dir.path());
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments) arguments.push_back(placed(argument, root));
+    FaultyFileSystem system;
+
+    const RunResult result = RunInProcess(arguments, system);
+
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.standard_output, placed(c.standard_output, root));
+    EXPECT_EQ(result.standard_error, placed(c.standard_error, root));
+    EXPECT_EQ(FilesIn(dir.path()), before);
+    if (c.status != 0) {
+      EXPECT_TRUE(FilesIn(dir.path() / "folder").empty());
+    }
+  }
 }
 
 TEST(Run, StaleTemporaryFilesAreGoneAfterTheNextRunFreshOnesStay) {

@@ -34,6 +34,10 @@ TEST(JsonQuoted, EscapesAndRepairsEveryString) {
       {"\xF4\x90\x80\x80", "\"" FFFD FFFD FFFD FFFD "\""},      // above U+10FFFF
       {"\xFF\xFE", "\"" FFFD FFFD "\""},
       {"\x80" "lone", "\"" FFFD "lone\""},
+      // Nothing a terminal obeys, nothing that reorders what stands around.
+      {"del\x7F csi\xC2\x9B" "2J", "\"del\\u007f csi\\u009b2J\""},
+      {"a\xE2\x80\xAE" "b\xE2\x81\xA6" "c\xE2\x81\xA9", "\"a\\u202eb\\u2066c\\u2069\""},
+      {"\xE2\x80\xA9 \xE2\x80\x8F", "\"\xE2\x80\xA9 \xE2\x80\x8F\""},  // neither overrides nor isolates
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quoted);
@@ -59,6 +63,9 @@ TEST(PrintableText, ReplacesControlsAndBadBytes) {
       {"csi\xC2\x9B" "2J", "csi" FFFD "2J"},  // C1 control as UTF-8
       {"csi\x9B" "2J", "csi" FFFD "2J"},      // and as a raw byte
       {"no-break\xC2\xA0space", "no-break\xC2\xA0space"},
+      {"HMS \xE2\x80\xAE" "dooH", "HMS " FFFD "dooH"},  // a right-to-left override
+      {"\xE2\x81\xA7" "x\xE2\x81\xA9", FFFD "x" FFFD},   // an isolate and its end
+      {"\xE2\x80\xAA\xE2\x80\xAD", FFFD FFFD},          // an embedding, an override
       {"K\xF6ln", "K" FFFD "ln"},
   };
   for (const Case& c : cases) EXPECT_EQ(PrintableText(c.text), c.printable) << c.printable;

@@ -297,7 +297,8 @@ TEST(ReadScenario, BrokenFilesNameTheirFirstFaultyLine) {
       {";; [SCENARIO]\n[SCENARIO1]\nDate = 19411123\n", 0, "no [SCENARIO] section"},
       {"[SCENARIO]\nTitle\0English = x\n"s, 2, "control byte 0x00"},
       {"[SCENARIO]\r\nDate = 1941\r1123\r\n", 2, "control byte 0x0d"},
-      {"[SCENARIO]\r\n\r", 2, "control byte 0x0d"},
+      {"[SCENARIO]\rDate = 19411123\r", 1, "line ends are CR only"},
+      {"[SCENARIO]\r\n;\r;\r;\n", 2, "line ends are CR only"},
       {"[SCENARIO]\n;; a comment \x7f\n", 2, "control byte 0x7f"},
       {"[SCENARIO]\nName = \x1b[31mred\n", 2, "control byte 0x1b"},
       {"[SCENARIO]\n[Side1]\n\n[SIDE1]\n", 4, "section [SIDE1] appears twice (first on line 2)"},
@@ -321,7 +322,7 @@ TEST(ReadScenario, BrokenFilesNameTheirFirstFaultyLine) {
        "[UNIT7]: Location '1.5., 2' is not a longitude and a latitude"},
       {head + "Group = 1.1\nLocation = \n", 6, "[UNIT7]: Location '' is not a longitude and a latitude"},
       {head + "Group = 1.1\nLocation = " + std::string(70, '9') + ", 0\n", 6,
-       "[UNIT7]: Location '9999999999999999999999999999999999999999...' is not a longitude and a latitude"},
+       "[UNIT7]: Location '9999999999999999999999999999999999999999...' has too many digits"},
       {head + "Group = 1.1\nLocation = 180.000001, 0\n", 6, "[UNIT7]: longitude 180.000001 is outside -180 to 180"},
       {head + "Group = 1.1\nLocation = -200, 0\n", 6, "[UNIT7]: longitude -200 is outside -180 to 180"},
       {head + "Group = 1.1\nLocation = 12.5, 95.5\n", 6, "[UNIT7]: latitude 95.5 is outside -90 to 90"},
@@ -344,6 +345,15 @@ TEST(ReadScenario, BrokenFilesNameTheirFirstFaultyLine) {
        "[GROUP3]: waypoint latitude 95 is outside -90 to 90"},
       {"[SCENARIO]\n[GROUP3]\nOrder1.6 = WayPt2,east\n", 3,
        "[GROUP3]: Order1.6 'WayPt2,east' does not give a longitude and a latitude"},
+      {"[SCENARIO]\n[GROUP3]\nOrder1.6 = WayPt2,1." + std::string(70, '5') + ",2\n", 3,
+       "[GROUP3]: Order1.6 'WayPt2,1.5555555555555555555555555555555...' has too many digits"},
+      {head + "Group = 1.1\nLocation = 0, 0\nOrientation = " + std::string(101, '1') + "\n", 7,
+       "[UNIT7]: Orientation '1111111111111111111111111111111111111111...' has too many digits"},
+      // A unit must not vanish for a word after its header.
+      {head + "Group = 1.1\nLocation = 0, 0\n[UNIT8] the enemy\nGroup = 1.1\n", 7,
+       "'[UNIT8] the enemy' is not a section header"},
+      {head + "Group = 1.1\nLocation = 0, 0\n[UNIT8\n", 7, "'[UNIT8' is not a section header"},
+      {"[SCENARIO]\n[\xC2\x9B" "2J] x\n", 2, "'[\\xC2\\x9B2J] x' is not a section header"},
       // The first faulty line wins, whatever its fault; a unit's missing
       // squadron is only known once the whole file is read.
       {head + "Group = 1.1\n[UNIT8]\nLocation = 0, 0\n\x01\n", 4, "[UNIT7] has no Location"},
@@ -363,6 +373,39 @@ TEST(ReadScenario, BrokenFilesNameTheirFirstFaultyLine) {
   }
 }
 
+// What editors and other systems leave in a file is read as what it
+// means: a comment after a header, a byte-order mark, a last line cut
+// before its LF. Values are kept no longer than any name, and marked where
+// they are cut.
+TEST(ReadScenario, ReadsWhatEditorsLeaveAndCutsHugeValues) {
+  struct Case {
+    std::string bytes;
+    std::string model;
+  };
+  const std::string head = "scenario date=- time=- weather= origin=- title=\n";
+  const std::string unit = "unit 2 group=1.0  class= name= at=1,2 heading=0\n";
+  const std::string group = "group 1 side=0 commander= type= name= nationality= speed=- waypoint=-\n";
+  const Case cases[] = {
+      {"[SCENARIO]\n[GROUP1] ; ours\n[UNIT2]\t; the enemy\nGroup = 1\nLocation = 1, 2\n", head + group + unit},
+      {"\xEF\xBB\xBF[SCENARIO]\r\nTime = 0517\r\n", "scenario date=- time=517 weather= origin=- title=\n"},
+      {"[SCENARIO]\r\nTitleEnglish = x\r", "scenario date=- time=- weather= origin=- title=x\n"},
+      {"[SCENARIO]\nTitleEnglish = " + std::string(300, 'x') + "\n",
+       "scenario date=- time=- weather= origin=- title=" + std::string(253, 'x') + "\xE2\x80\xA6\n"},
+      {"[SCENARIO]\n[GROUP1]\n[UNIT2]\nGroup = 1\nLocation = 1, 2\nName = " + std::string(50 << 20, '\xFF') + "\n",
+       head + group + "unit 2 group=1.0  class= name=" + [] {
+         std::string cut;
+         for (int i = 0; i < 84; ++i) cut += "\xEF\xBF\xBD";
+         return cut + "\xE2\x80\xA6";
+       }() + " at=1,2 heading=0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 80));
+    const ReadResult result = ReadScenario(c.bytes);
+    ASSERT_TRUE(result.ok()) << result.error.line << ": " << result.error.reason;
+    EXPECT_EQ(model_text::Of(result.model), c.model);
+  }
+}
+
 TEST(ReadScenario, RefusesAFileLargerThanTheLimitUnread) {
   std::string bytes = "[SCENARIO]\n";
   bytes.resize(MAX_SCENARIO_BYTES, '\n');
@@ -377,7 +420,9 @@ TEST(ReadScenario, RefusesAFileLargerThanTheLimitUnread) {
 // searched: many sections, many units naming one squadron, one squadron
 // with many orders, and one long line.
 TEST(ReadScenario, LargeFilesReadInLinearTime) {
-  constexpr int COUNT = 200000;
+  // With [SCENARIO], [GROUP1] and the repeat below, as many sections as a
+  // file may have.
+  constexpr int COUNT = MAX_SCENARIO_SECTIONS - 3;
   std::string units = "[SCENARIO]\n[GROUP1]\n";
   for (int i = 0; i < COUNT; ++i) units += "[UNIT" + std::to_string(i + 1) + "]\nGroup = 1\nLocation = 1, 2\n";
   const ReadResult many = ReadScenario(units);
@@ -395,9 +440,12 @@ TEST(ReadScenario, LargeFilesReadInLinearTime) {
   EXPECT_EQ(ReadScenario(repeated).error.reason,
             "section [unit" + std::to_string(COUNT) + "] appears twice (first on line " +
                 std::to_string(3 + 3 * (COUNT - 1)) + ")");
+  const ReadResult past = ReadScenario(units + "[UNKNOWN1]\n[UNKNOWN2]\nName = x\n");
+  EXPECT_EQ(past.error.line, 3 + 3 * COUNT + 1);
+  EXPECT_EQ(past.error.reason, "more than 10000 sections");
 
   const std::string long_line = "[SCENARIO]\nTitleEnglish = " + std::string(size_t{32} << 20, 'x') + "\n";
-  EXPECT_EQ(ReadScenario(long_line).model.scenario.title.size(), size_t{32} << 20);
+  EXPECT_EQ(ReadScenario(long_line).model.scenario.title, std::string(253, 'x') + "\xE2\x80\xA6");
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ const BadFile BAD_FILES[] = {
     {"30 digits", "#define N_PLAYERS " + THIRTY_DIGITS + "\n", {}},
     {"minus 30 digits", "#define SIZE_WARSHIPS -" + THIRTY_DIGITS + "\n#define SIZE_CARGO 2\n", {}},
     {"30 digits, most of them leading zeros", "#define N_SPP " + std::string(29, '0') + "6\n", {.N_SPP = 6}},
+    // As Windows Notepad writes a UTF-8 file; only one at the very start.
+    {"a byte-order mark", "\xEF\xBB\xBF#define N_PLAYERS 6\n\xEF\xBB\xBF#define N_SPP 2\n", {.N_PLAYERS = 6}},
 };
 
 TEST(BadSettings, EachFileEndsInTheScenarioOfWhatCanBeReadFromIt) {
@@ -106,14 +108,15 @@ TEST(BadSettings, ADirectoryAsTheSettingsFileIsWarnedAboutAndGivesTheDefaults) {
   EXPECT_EQ(ReadFile(dir.path() / expected.file_name), expected.bytes);
 }
 
-// Something that never ends is read only so far, not until the memory is
-// gone; a run that is sent /dev/zero ends with the defaults.
+// Something that never ends is not read at all, not until the memory is
+// gone; a run that is sent /dev/zero warns and ends with the defaults.
 TEST(BadSettings, AnEndlessDeviceGivesTheDefaults) {
   TempDir dir;
   std::filesystem::create_symlink("/dev/zero", dir.path() / "marigen.cfg");
   const auto result = RunMarigenBinary(dir.path(), {"--seed=" + std::to_string(SEED)});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.standard_output, "");
+  // Not read at all, as a folder under the name is not.
+  EXPECT_EQ(result.standard_output, WARNING);
   EXPECT_EQ(result.standard_error, "");
   const Scenario expected = GenerateScenario({}, SEED);
   ASSERT_EQ(FilesIn(dir.path()), (std::vector<std::string>{expected.file_name, "marigen.cfg"}));

@@ -192,7 +192,10 @@ TEST(ShareCode, BadCodesNameTheirFault) {
       {"1031\t6XGE\tTAKV", "'\\x09' is not a code symbol"},
       {"1031-6XGE-TAKV\r\n", "'\\x0D' is not a code symbol"},
       {std::string("1031\0-6XGE-TAKV", 15), "'\\x00' is not a code symbol"},
-      {"1031-6XG\xC3\x89-TAKV", "'\\xC3' is not a code symbol"},
+      {"1031-6XG\xC3\x89-TAKV", "'\xC3\x89' (U+00C9) is not a code symbol"},
+      {"1031-6XGE-TAK\xD0\x9E", "'\xD0\x9E' (U+041E) is not a code symbol"},  // Cyrillic, like O
+      {"1031-6XGE-TAK\xE2\x80\xAE", "'\\xE2\\x80\\xAE' (U+202E) is not a code symbol"},
+      {"1031-6XGE-TAKV\xFF", "'\\xFF' is not a code symbol"},
       {"1031-6XGE-TAKV\x7F", "'\\x7F' is not a code symbol"},
       {"U", "'U' is not a code symbol"},
       {"1031-6XGE-TAKW", MISTYPED},

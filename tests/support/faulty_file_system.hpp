@@ -42,6 +42,7 @@ struct FaultyFileSystem : FileSystem {
     if (fd >= 0 && (read_failing_path.empty() || read_failing_path == path)) failing_reads.push_back(fd);
     return fd;
   }
+  int Describe(int fd, FileFacts* facts) override { return real.Describe(fd, facts); }
   long Read(int fd, char* buffer, size_t size) override {
     Step();
     if (read_errno != 0) {

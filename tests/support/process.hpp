@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,13 +61,18 @@ struct ProcessResult {
   int status = -1;
   std::string standard_output;
   std::string standard_error;
+  // The most memory the run held at once: its own peak, or the test's own
+  // memory at the fork where that is more.
+  long peak_kib = 0;
 };
 
 // Runs the built marigen with `arguments` in `directory`; its standard
-// output goes to `output_device` instead when one is given.
+// output goes to `output_device` instead when one is given, and it may take
+// no more than `address_space` bytes of address space.
 inline ProcessResult RunMarigenBinary(const std::filesystem::path& directory,
                                       const std::vector<std::string>& arguments,
-                                      const char* output_device = nullptr) {
+                                      const char* output_device = nullptr,
+                                      rlim_t address_space = RLIM_INFINITY) {
   TempDir capture;
   const std::string out_path = (capture.path() / "out").string();
   const std::string err_path = (capture.path() / "err").string();
@@ -82,6 +88,8 @@ inline ProcessResult RunMarigenBinary(const std::filesystem::path& directory,
                                              : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
+    const rlimit limit{address_space, address_space};
+    if (address_space != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(127);
     ::dup2(out, 1);
     ::dup2(err, 2);
     ::execv(program.c_str(), argv.data());
@@ -89,8 +97,10 @@ inline ProcessResult RunMarigenBinary(const std::filesystem::path& directory,
   }
   ProcessResult result;
   int wait_status = 0;
-  ::waitpid(child, &wait_status, 0);
+  rusage usage{};
+  ::wait4(child, &wait_status, 0, &usage);
   result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  result.peak_kib = usage.ru_maxrss;
   result.standard_output = ReadFile(out_path);
   result.standard_error = ReadFile(err_path);
   return result;
