@@ -449,8 +449,8 @@ TEST(Run, HostileNamesAndFilesAreShownEscapedAndNeverWaitedOn) {
        "marigen: @/a\\x0Ab\\xE2\\x80\\xAE.sdf:2: '[UNIT2] the enemy' is not a section header\n"},
       {"a C1 control in settings", {"--config=@/\xC2\x9B" "2J", "--seed=15102030", "-o", "@/folder"}, 0,
        SettingsWarning("@/\\xC2\\x9B2J"), ""},
-      {"escape sequences in an output folder", {"--seed=15102030", "-c", "@/none", "-o", "@/\x1B[2J", "-v"}, 1,
-       SettingsWarning("@/none"), "marigen: @/\\x1B[2J/" + SCENARIO + ": " + missing + "\n"},
+      {"escape sequences in an output folder", {"--seed=15102030", "-c", "@/none", "-o", "@/\x1B[2J", "-v"}, 1, "",
+       "marigen: @/\\x1B[2J: no such folder\n"},
       {"a newline in a folder printed with -v", {"--seed=15102030", "-c", "@/none", "-o", "@/fol\nder", "-v"}, 0,
        SettingsWarning("@/none") + "@/fol\\x0Ader/" + SCENARIO + "\ncode: " +
            EncodeShareCode({ScenarioSettings{}, SEED}) + "\n", ""},
