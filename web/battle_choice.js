@@ -1,7 +1,9 @@
-// A choice of battles: one set of settings with six seeds in a row, the six
-// files `marigen --count=6` writes from the first of them, side by side as
-// small cards (sea area, date and light, forces, the chart in the view on
-// show); a click on a card opens its battle.
+// A choice of battles: one set of settings with the next six seeds whose
+// battles meet the wish (with none, six seeds in a row), the six files
+// `marigen --count=6` writes from the first of them with the same wish,
+// side by side as small cards (sea area, date and light, forces, the chart
+// in the view on show); a click on a card opens its battle.
+import { wishOptions, wishWords } from './core.js';
 
 export const CHOICE_SIZE = 6;
 
@@ -11,6 +13,7 @@ export class BattleChoice {
   #linkOf;
   #open;
   #settings = null;
+  #wish = { light: null, sea: null };
   #first = 0;
   #after = 0;  // the seed after the last card's
   #playersView = false;
@@ -18,7 +21,7 @@ export class BattleChoice {
   #urls = [];
 
   // parts: { section, list, about, next }; linkOf(code, playersView) gives
-  // a battle's share link, open(card) opens it.
+  // a battle's share link, open(card, wish) opens it.
   constructor(core, parts, { linkOf, open }) {
     this.#core = core;
     this.#parts = parts;
@@ -30,40 +33,58 @@ export class BattleChoice {
     return !this.#parts.section.hidden;
   }
 
-  // The cards of these settings from this seed, in either view; fewer
-  // where the seeds run out.
-  show(settings, firstSeed, playersView) {
+  // The cards of these settings from this seed that meet the wish ({ light,
+  // sea }, null for any), in either view: { cards, shortfall }. Fewer where
+  // the seeds run out, or where no further seed meets the wish, which
+  // shortfall then says in the command line's words; with none at all, the
+  // cards on show stay.
+  show(settings, firstSeed, playersView, wish) {
+    const cards = [];
+    let shortfall = null;
+    for (let seed = firstSeed; cards.length < CHOICE_SIZE && seed <= this.#core.maxSeed;) {
+      const found = this.#core.findSeed(settings, seed, wish);
+      if (found.error) {
+        shortfall = found.error;
+        break;
+      }
+      cards.push(this.#core.card(settings, found.seed, playersView));
+      seed = found.seed + 1;
+    }
+    if (cards.length === 0) {
+      this.#parts.next.disabled = true;
+      return { cards, shortfall };
+    }
     this.#settings = settings;
+    this.#wish = wish;
     this.#first = firstSeed;
     this.#playersView = playersView;
     this.#forget();
-    this.#cards = [];
-    for (let seed = firstSeed; this.#cards.length < CHOICE_SIZE && seed <= this.#core.maxSeed; seed++) {
-      this.#cards.push(this.#core.card(settings, seed, playersView));
-    }
-    const last = this.#cards.at(-1).seed;
+    this.#cards = cards;
+    const first = cards[0].seed;
+    const last = cards.at(-1).seed;
     this.#after = last + 1;
-    this.#parts.list.replaceChildren(...this.#cards.map((card) => this.#cardItem(card, playersView)));
-    const [first] = this.#cards;
-    const about = this.#parts.about;
-    about.replaceChildren(
-      `Seeds ${firstSeed} to ${last} of these settings: the ${this.#cards.length} files that `,
-      Object.assign(document.createElement('code'), { textContent: `marigen --code=${first.code} --count=${this.#cards.length}` }),
+    this.#parts.list.replaceChildren(...cards.map((card) => this.#cardItem(card, playersView)));
+    const words = wishWords(wish);
+    const command = [`marigen --code=${cards[0].code} --count=${cards.length}`, wishOptions(wish)].filter(Boolean).join(' ');
+    this.#parts.about.replaceChildren(
+      `Seeds ${first} to ${last} of these settings${words ? `, those ${words}` : ''}: the ${cards.length} files that `,
+      Object.assign(document.createElement('code'), { textContent: command }),
       ' writes.',
+      shortfall ? ` No more: ${shortfall}.` : '',
     );
-    this.#parts.next.disabled = this.#after > this.#core.maxSeed;
+    this.#parts.next.disabled = shortfall !== null || this.#after > this.#core.maxSeed;
     this.#parts.section.hidden = false;
-    return this.#cards;
+    return { cards, shortfall };
   }
 
   // The six battles after these.
   showNext() {
-    return this.show(this.#settings, this.#after, this.#playersView);
+    return this.show(this.#settings, this.#after, this.#playersView, this.#wish);
   }
 
   // The same seeds in the other view.
   redraw(playersView) {
-    if (this.shown) this.show(this.#settings, this.#first, playersView);
+    if (this.shown) this.show(this.#settings, this.#first, playersView, this.#wish);
   }
 
   // Marks the card of the battle on show, if it is one of them.
@@ -115,7 +136,7 @@ export class BattleChoice {
     open.addEventListener('click', (event) => {
       if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
       event.preventDefault();
-      this.#open(card);
+      this.#open(card, this.#wish);
     });
     const download = text('a', 'Download .sdf', 'button');
     download.href = this.#blob(card.scenario, 'application/octet-stream');

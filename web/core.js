@@ -26,6 +26,20 @@ function clockText(date) {
 // answered "not supported" (ENOSYS).
 const NO_SYSTEM = new Proxy({}, { get: () => () => 52 });
 
+// A wish, { light, sea } with null for any, in words that follow "the
+// battles": "at night in the Central Pacific", "by day", "in the Barents
+// Sea"; empty for none.
+const LIGHT_WORDS = { day: 'by day', twilight: 'in twilight', night: 'at night' };
+
+export function wishWords({ light, sea }) {
+  return [light && (LIGHT_WORDS[light] ?? light), sea && `in the ${sea}`].filter(Boolean).join(' ');
+}
+
+// The command line's options for a wish, as typed into a shell.
+export function wishOptions({ light, sea }) {
+  return [light && `--light=${light}`, sea && `--sea="${sea}"`].filter(Boolean).join(' ');
+}
+
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 

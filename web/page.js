@@ -3,7 +3,7 @@
 // scenario text comes from the core and goes into the page as text
 // (textContent, attribute values), as the core's own SVG document, or as a
 // blob: never as markup put together here.
-import { loadCore, SETTING_KEYS } from './core.js';
+import { loadCore, SETTING_KEYS, wishWords } from './core.js';
 import { ChartView } from './chart_view.js';
 import { pngOfSvg } from './picture.js';
 import { BattleChoice } from './battle_choice.js';
@@ -43,14 +43,16 @@ const form = $('settings');
 const seedField = $('seed');
 const codeField = $('code');
 const viewSwitch = $('players-view');
+const lightField = $('light');
+const seaField = $('sea');
 const result = $('result');
 const utf8 = new TextDecoder();
 const chart = new ChartView($('map'), $('map-tip'));
 const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
 
 // The battle on show: { fileName, briefing, map } and, for one marigen
-// made here, { settings, seed, code, scenario, settingsFile }; and the
-// blob: addresses of its downloads by link.
+// made here, { settings, seed, code, scenario, settingsFile, wish }; and
+// the blob: addresses of its downloads by link.
 let shown = null;
 const blobUrls = new Map();
 let linking = 0;
@@ -64,8 +66,8 @@ const choice = new BattleChoice(core, {
   section: $('choice'), list: $('cards'), about: $('choice-about'), next: $('choice-next'),
 }, {
   linkOf: (code, playersView) => shareLink(code, playersView),
-  open: (card) => {
-    openBattle(card.settings, card.seed, { push: true });
+  open: (card, wish) => {
+    openBattle(card.settings, card.seed, { push: true, wish });
     bringIntoView($('battle'));
   },
 });
@@ -76,7 +78,40 @@ function readForm() {
 
 function writeForm(settings) {
   for (const key of SETTING_KEYS) $(key).value = String(settings[key]);
+  fillSeaAreas();
 }
+
+// The battle wished for, as --light and --sea take it: null for any.
+const NO_WISH = { light: null, sea: null };
+
+function readWish() {
+  return { light: lightField.value || null, sea: seaField.value || null };
+}
+
+function writeWish(wish) {
+  lightField.value = wish.light ?? '';
+  seaField.value = wish.sea ?? '';
+}
+
+function sameWish(a, b) {
+  return a.light === b.light && a.sea === b.sea;
+}
+
+// The choices beside "any" are the core's: the three lights, and the four
+// sea areas of the theatre chosen, which follow a change of theatre (an
+// area of the other one goes back to any).
+function fillChoices(select, names) {
+  const kept = select.value;
+  select.replaceChildren(select.options[0], ...names.map((name) => new Option(name, name)));
+  select.value = names.includes(kept) ? kept : '';
+}
+
+function fillSeaAreas() {
+  fillChoices(seaField, core.wishChoices(Number($('REGION').value)).seaAreas);
+}
+
+fillChoices(lightField, core.wishChoices(1).lights);
+fillSeaAreas();
 
 // A message next to its field, which is marked invalid and described by it;
 // no message clears both.
@@ -217,7 +252,7 @@ function record(push, state, address) {
 
 function recordShown(push) {
   if (shown.code) {
-    const state = { code: shown.code, playersView: viewSwitch.checked, guarded };
+    const state = { code: shown.code, playersView: viewSwitch.checked, guarded, wish: shown.wish };
     record(push, state, `#${shown.code}${viewSwitch.checked ? PLAYERS_LINK : ''}`);
   } else {
     record(push, { file: shown.fileId }, `${location.pathname}${location.search}`);
@@ -237,6 +272,7 @@ function present(battle, { push, guard = false }) {
   const generated = Boolean(battle.code);
   if (generated) {
     writeForm(battle.settings);
+    writeWish(battle.wish);
     codeField.value = battle.code;
     setMessage(codeField, $('code-message'), null);
   }
@@ -254,11 +290,12 @@ function present(battle, { push, guard = false }) {
 }
 
 // The battle of these settings and this seed, made the one on show, its
-// seed in the form as a typed one would be.
-function openBattle(settings, seed, { push, guard = false }) {
+// seed in the form as a typed one would be, and the wish it was found by
+// (a code opens its battle whatever the wish: none).
+function openBattle(settings, seed, { push, guard = false, wish = NO_WISH }) {
   seedField.value = String(seed);
   setMessage(seedField, $('seed-message'), null);
-  const battle = core.generate(settings, seed, viewSwitch.checked);
+  const battle = { ...core.generate(settings, seed, viewSwitch.checked), wish };
   present(battle, { push, guard });
   say(`${battle.fileName} is ready.`);
   return battle;
@@ -268,38 +305,57 @@ function isShown(settings, seed) {
   return shown?.code !== undefined && seed === shown.seed && SETTING_KEYS.every((key) => settings[key] === shown.settings[key]);
 }
 
-// The seed the form asks for: the one typed, or the clock's when none is,
-// the way a run with or without --seed takes it; null, with the message by
-// the field, for one that is no seed.
-function formSeed() {
+// The seed the form asks for, the way a run with or without --seed and
+// with the form's --light and --sea takes it: from the seed typed, or the
+// clock's when none is, the first whose battle with these settings meets
+// the wish. { seed, from, skipped, fromClock }; null for text that is no
+// seed (the message by the field) or a wish no seed meets (the core's
+// words in the battle's place, the battle on show staying).
+function formSeed(settings, wish) {
   const typed = seedField.value.trim();
+  let from;
   if (typed === '') {
     setMessage(seedField, $('seed-message'), null);
-    return { seed: core.seedFromClock(new Date()), fromClock: true };
+    from = core.seedFromClock(new Date());
+  } else {
+    const parsed = core.parseSeed(typed);
+    setMessage(seedField, $('seed-message'), parsed.error);
+    if (parsed.error) {
+      say(parsed.error, { error: true });
+      return null;
+    }
+    from = parsed.seed;
   }
-  const parsed = core.parseSeed(typed);
-  setMessage(seedField, $('seed-message'), parsed.error);
-  if (parsed.error) {
-    say(parsed.error, { error: true });
+  const found = core.findSeed(settings, from, wish);
+  if (found.error) {
+    showProblem('No battle meets the wish', found.error);
+    bringIntoView($('battle'));
     return null;
   }
-  return { seed: parsed.seed, fromClock: false };
+  return { seed: found.seed, from, skipped: found.skipped, fromClock: typed === '' };
 }
 
 function generateFromForm({ push }) {
-  const asked = formSeed();
-  if (!asked) return false;
   const chosen = readForm();
-  const battle = core.generate(chosen, asked.seed, viewSwitch.checked);
+  const wish = readWish();
+  const asked = formSeed(chosen, wish);
+  if (!asked) return false;
+  // A seed typed and passed over gives way to the one found, which makes
+  // this battle again.
+  if (!asked.fromClock) seedField.value = String(asked.seed);
+  const battle = { ...core.generate(chosen, asked.seed, viewSwitch.checked), wish };
   present(battle, { push });
   const reconciled = SETTING_KEYS.some((key) => chosen[key] !== battle.settings[key]);
-  say(`${battle.fileName} is ready.${reconciled ? ' The convoy and the warship group are as the rule under them says.' : ''}`);
+  const words = wishWords(wish);
+  const skipped = `${asked.skipped} ${asked.skipped === 1 ? 'seed' : 'seeds'}`;
+  say(`${battle.fileName} is ready${words ? `: the first battle ${words} from seed ${asked.from}, ${skipped} passed over` : ''}.` +
+    `${reconciled ? ' The convoy and the warship group are as the rule under them says.' : ''}`);
   return true;
 }
 
 // A code from a link: its battle, or, in the battle's place, what is wrong
 // with the code as it stands in the link.
-function openLink(linked, { push, guard }) {
+function openLink(linked, { push, guard, wish }) {
   const decoded = core.decode(linked.code);
   if (decoded.error) {
     shown = null;
@@ -311,7 +367,7 @@ function openLink(linked, { push, guard }) {
     return;
   }
   viewSwitch.checked = linked.playersView;
-  openBattle(decoded.settings, decoded.seed, { push, guard });
+  openBattle(decoded.settings, decoded.seed, { push, guard, wish });
 }
 
 // A code typed or pasted into the field: its battle once it is whole and
@@ -363,7 +419,8 @@ function checkForm() {
   if (!shown?.code) return;
   const chosen = readForm();
   const typed = seedField.value.trim();
-  const changed = SETTING_KEYS.some((key) => chosen[key] !== shown.settings[key]) || (typed !== '' && typed !== String(shown.seed));
+  const changed = SETTING_KEYS.some((key) => chosen[key] !== shown.settings[key]) ||
+    (typed !== '' && typed !== String(shown.seed)) || !sameWish(readWish(), shown.wish);
   const stale = $('stale');
   if (changed === !stale.hidden) return;
   stale.hidden = !changed;
@@ -381,6 +438,7 @@ form.addEventListener('submit', (event) => {
   if (generateFromForm({ push: true })) bringIntoView($('battle'));
 });
 
+$('REGION').addEventListener('change', fillSeaAreas);
 form.addEventListener('input', checkForm);
 form.addEventListener('change', checkForm);
 
@@ -395,15 +453,21 @@ $('reroll').addEventListener('click', () => {
   if (generateFromForm({ push: true })) bringIntoView($('battle'));
 });
 
-function offer(cards) {
+function offer({ cards, shortfall }) {
+  if (cards.length === 0) {
+    say(`No more battles: ${shortfall}.`, { error: true });
+    return;
+  }
   choice.mark(shown?.code);
   say(`${cards.length} battles, seeds ${cards[0].seed} to ${cards.at(-1).seed}: pick one.`);
   bringIntoView($('choice'));
 }
 
 $('choose').addEventListener('click', () => {
-  const asked = formSeed();
-  if (asked) offer(choice.show(readForm(), asked.seed, viewSwitch.checked));
+  const chosen = readForm();
+  const wish = readWish();
+  const asked = formSeed(chosen, wish);
+  if (asked) offer(choice.show(chosen, asked.seed, viewSwitch.checked, wish));
 });
 
 $('choice-next').addEventListener('click', () => offer(choice.showNext()));
@@ -523,7 +587,7 @@ window.addEventListener('popstate', (event) => {
   if (!linked) return;
   // An entry of this page says whether its view was guarded; a link typed
   // into the address is guarded as a link sent.
-  openLink(linked, { push: false, guard: state ? Boolean(state.guarded) : linked.playersView });
+  openLink(linked, { push: false, guard: state ? Boolean(state.guarded) : linked.playersView, wish: state?.wish });
 });
 
 const linked = linkedBattle();

@@ -60,16 +60,16 @@ export async function serveSite() {
   return startServer(SITE, 0);
 }
 
-// The scenario the command line writes for these settings and this seed:
-// { fileName, bytes }.
-export function nativeScenario(settings, seed) {
+// The scenario the command line writes for these settings and this seed,
+// with its further options (such as a wish): { fileName, bytes }.
+export function nativeScenario(settings, seed, options = []) {
   const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
   try {
     const config = path.join(work, 'marigen.cfg');
     writeFileSync(config, Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
     const out = path.join(work, 'out');
     mkdirSync(out);
-    execFileSync(NATIVE, [`--config=${config}`, `--seed=${seed}`, `--output-dir=${out}`]);
+    execFileSync(NATIVE, [`--config=${config}`, `--seed=${seed}`, `--output-dir=${out}`, ...options]);
     const [fileName] = readdirSync(out);
     return { fileName, bytes: readFileSync(path.join(out, fileName)) };
   } finally {
@@ -97,12 +97,12 @@ export function nativeFromCode(code, { playersView = false } = {}) {
   }
 }
 
-// The files `marigen --count=N` writes from a share code: [{ fileName,
-// bytes }] in the order of their seeds.
-export function nativeBatch(code, count) {
+// The files `marigen --count=N` writes from a share code, with its further
+// options: [{ fileName, bytes }] in the order of their seeds.
+export function nativeBatch(code, count, options = []) {
   const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
   try {
-    execFileSync(NATIVE, [`--code=${code}`, `--count=${count}`, `--output-dir=${work}`]);
+    execFileSync(NATIVE, [`--code=${code}`, `--count=${count}`, `--output-dir=${work}`, ...options]);
     const seedOf = (name) => Number(/-(\d+)\.sdf$/.exec(name)[1]);
     return readdirSync(work).sort((a, b) => seedOf(a) - seedOf(b))
       .map((fileName) => ({ fileName, bytes: readFileSync(path.join(work, fileName)) }));

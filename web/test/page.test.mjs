@@ -565,6 +565,127 @@ test('Show 6 battles: the six files marigen --count=6 writes, as cards; a click 
   await context.close();
 });
 
+// A wish as the command line's options: --light=LIGHT --sea=AREA.
+const wishArgs = ({ light, sea }) => [...(light ? [`--light=${light}`] : []), ...(sea ? [`--sea=${sea}`] : [])];
+
+async function chooseWish(page, { light, sea }) {
+  await page.selectOption('#light', light ?? '');
+  await page.selectOption('#sea', sea ?? '');
+}
+
+test('a wish: the battle of the first seed from the form\'s that meets it, the command line\'s file, a code that needs no wish', async (t) => {
+  const pacific = { ...DEFAULTS, REGION: 2 };
+  const cases = [
+    { what: 'night in the Barents Sea by Generate', settings: DEFAULTS, seed: 1000000, light: 'night', sea: 'Barents Sea' },
+    { what: 'day with TIME 2 (night) in the Pacific', settings: { ...pacific, TIME: 2 }, seed: 15102030, light: 'day', sea: null },
+    { what: 'the South China Sea by "Same settings, new battle"', settings: pacific, seed: null, light: null, sea: 'South China Sea' },
+  ];
+  const { page, context, errors } = await open();
+  for (const row of cases) {
+    await t.test(row.what, async () => {
+      for (const [key, value] of Object.entries(row.settings)) await page.selectOption(`#${key}`, String(value));
+      await chooseWish(page, row);
+      if (row.seed === null) {
+        await page.fill('#seed', '');
+        await page.click('#reroll');
+      } else {
+        await page.fill('#seed', String(row.seed));
+        await page.click('#generate');
+      }
+      // The form holds the seed found, which makes the same battle again.
+      const found = Number(await page.inputValue('#seed'));
+      const native = nativeScenario(row.settings, row.seed ?? found, wishArgs(row));
+      const saved = await download(page, 'download-scenario');
+      assert.equal(saved.fileName, native.fileName);
+      assert.ok(saved.bytes.equals(native.bytes), `${row.what}: the download differs from marigen's`);
+      assert.ok(native.fileName.endsWith(`-${found}.sdf`), native.fileName);
+      assert.equal(await page.isHidden('#stale'), true);
+      // The share link holds the seed found: its code alone gives the file.
+      const code = await page.textContent('#result-code');
+      assert.equal(await page.getAttribute('#share-link', 'href'), `${site.url}#${code}`);
+      assert.ok(nativeFromCode(code).bytes.equals(native.bytes));
+    });
+  }
+  await t.test('the sea areas follow the theatre; a change of wish marks the battle', async () => {
+    const areas = () => page.$$eval('#sea option', (options) => options.map((option) => option.textContent));
+    assert.deepEqual(await areas(), ['any', 'Western Pacific', 'Caroline Islands', 'South China Sea', 'Central Pacific']);
+    await page.selectOption('#REGION', '1');
+    assert.deepEqual(await areas(), ['any', 'North Atlantic', 'Central Atlantic', 'Norwegian Sea', 'Barents Sea']);
+    assert.equal(await page.inputValue('#sea'), '');
+    await page.selectOption('#REGION', '2');
+    await page.selectOption('#sea', 'South China Sea');
+    assert.equal(await page.isHidden('#stale'), true);
+    await page.selectOption('#light', 'twilight');
+    assert.equal(await page.isVisible('#stale'), true);
+  });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Show 6 battles with a wish: the six files of marigen --count=6 with it, and the command shown writes them', async () => {
+  const wish = { light: 'night', sea: 'Barents Sea' };
+  const { page, context, errors } = await open(`#${CODES[0].code}`);
+  await chooseWish(page, wish);
+  await page.click('#choose');
+  const cards = page.locator('#cards > li');
+  assert.equal(await cards.count(), 6);
+  const native = nativeBatch(CODES[0].code, 7, wishArgs(wish));
+  for (let i = 0; i < 6; i++) {
+    const [saved] = await Promise.all([page.waitForEvent('download'), cards.nth(i).locator('a[download]').click()]);
+    assert.equal(saved.suggestedFilename(), native[i].fileName);
+    assert.ok((await readFile(await saved.path())).equals(native[i].bytes), `card ${i + 1} differs from ${native[i].fileName}`);
+  }
+  // The command under the cards, run in a shell, writes the same six.
+  const command = await page.textContent('#choice-about code');
+  const work = await mkdtemp(path.join(tmpdir(), 'marigen-six-'));
+  try {
+    execFileSync('sh', ['-c', command.replace(/^marigen /, '"$MARIGEN" ')], { cwd: work, env: { ...process.env, MARIGEN: NATIVE } });
+    assert.deepEqual((await readdir(work)).sort(), native.slice(0, 6).map((file) => file.fileName).sort());
+  } finally {
+    await rm(work, { recursive: true, force: true });
+  }
+  // A card opened: the form says how it was found, so nothing is marked.
+  await cards.nth(3).locator('.card-open').click();
+  assert.equal(await page.textContent('#file-name'), native[3].fileName);
+  assert.equal(await page.inputValue('#light'), 'night');
+  assert.equal(await page.isHidden('#stale'), true);
+  await page.click('#choice-next');
+  assert.match(await cards.nth(0).textContent(), new RegExp(`Seed ${/-(\d+)\.sdf$/.exec(native[6].fileName)[1]}`));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a wish no seed meets: the command line\'s message in the battle\'s place, announced, and the battle stays', async () => {
+  const settings = { ...DEFAULTS, REGION: 2, TIME: 1 };
+  const wish = { light: 'night', sea: 'Central Pacific' };
+  const work = await mkdtemp(path.join(tmpdir(), 'marigen-cfg-'));
+  let message;
+  try {
+    await writeFile(path.join(work, 'marigen.cfg'), Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
+    message = nativeMessage([`--config=${path.join(work, 'marigen.cfg')}`, '--seed=0', ...wishArgs(wish)]);
+  } finally {
+    await rm(work, { recursive: true, force: true });
+  }
+  // A phone, which scrolls at once to what it brings into sight.
+  const { page, context, errors } = await open(`#${CODES[0].code}`, { viewport: { width: 360, height: 640 }, reducedMotion: 'reduce' });
+  const fileName = await page.textContent('#file-name');
+  for (const [key, value] of Object.entries(settings)) await page.selectOption(`#${key}`, String(value));
+  await page.fill('#seed', '0');
+  await chooseWish(page, wish);
+  for (const button of ['#generate', '#choose']) {
+    await page.click(button);
+    assert.equal(await page.textContent('#problem-text'), message);
+    assert.ok((await page.textContent('#status')).includes(message), 'the message is not announced');
+    assert.ok(await inFirstScreen(page, '#problem'), 'the message is out of sight');
+    assert.equal(await page.textContent('#file-name'), fileName);
+    assert.equal(await page.isVisible('#result'), true);
+    assert.equal(await page.isVisible('#stale'), true);
+    assert.equal(await page.isHidden('#choice'), true);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the map also as a PNG, drawn by the browser at twice the chart\'s size, at most 2400 px wide', async () => {
   const { page, context } = await open(`#${CODES[0].code}`);
   const [saved] = await Promise.all([page.waitForEvent('download'), page.click('#download-png')]);
