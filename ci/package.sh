@@ -2,15 +2,20 @@
 # The release archives, checked as a user gets them. From a fresh clone of
 # this checkout's HEAD, `--target package` builds:
 #   marigen-VERSION-Linux-x86_64.tar.gz and marigen_VERSION_ARCH.deb (a build
-#     folder of their own), which must hold exactly the installed files;
+#     folder of their own), which must hold exactly the installed files, the
+#     .deb with its copyright and changelog and its manual page gzipped, and
+#     which lintian must pass without an error or a warning;
 #   marigen-VERSION-win64.zip (a mingw-w64 cross build folder of its own):
-#     marigen.exe, README.txt with CR LF line ends and marigen.cfg;
+#     marigen.exe, README.txt and LICENSE.txt with CR LF line ends and
+#     marigen.cfg;
 #   marigen-VERSION-web.zip: exactly the files of the web page's folder, as
 #     the web build (web/) makes it, or the folder given as
-#     ci/package.sh WEB_DIR (or MARIGEN_WEB_DIR).
-# The .deb is installed with dpkg -i (as root, and removed at the end) or
-# else unpacked into a throwaway root, and its marigen and manual page are
-# found there; the zip is unzipped and its marigen.exe, run under Wine beside
+#     ci/package.sh WEB_DIR (or MARIGEN_WEB_DIR), and the licence.
+# An install into a throwaway prefix before the package build is removed
+# again by the uninstall target after it. The .deb is installed with dpkg -i
+# (as root, and removed at the end) or else unpacked into a throwaway root,
+# and the files it lists are checked there, whatever else the machine has
+# installed; the zip is unzipped and its marigen.exe, run under Wine beside
 # its marigen.cfg as a double-click would, must write the same scenario as
 # the installed Linux program. The archives are left in build-package/.
 #
@@ -81,7 +86,7 @@ same_list() {
   fi
 }
 
-install_missing git cmake make g++ g++-mingw-w64-x86-64 wine wine64 dpkg-dev groff-base man-db unzip
+install_missing git cmake make g++ g++-mingw-w64-x86-64 wine wine64 dpkg-dev file lintian groff-base man-db unzip
 
 # --- The sources, as committed.
 clone=$work/clone
@@ -103,7 +108,7 @@ echo "manual page: no warnings from groff -ww -man"
 # --- The web page's folder: the one given, or else the web build's own.
 if [ -z "$web_dir" ] && [ -f "$clone/web/CMakeLists.txt" ]; then
   # What the web build needs: clang and lld for wasm32-wasi.
-  install_missing clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  install_missing clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen
   quietly cmake -S "$clone/web" -B "$clone/build-package-web"
   quietly cmake --build "$clone/build-package-web" -j"$jobs"
   web_dir=$clone/build-package-web/site
@@ -116,6 +121,11 @@ linux_build=$clone/build-package
 web_option=()
 [ -z "$web_dir" ] || web_option=(-DMARIGEN_WEB_DIR="$web_dir")
 quietly cmake -S "$clone" -B "$linux_build" -DMARIGEN_TESTS=OFF "${web_option[@]}"
+# An install of the user's own, as the README gives it, to be undone after
+# the package build.
+quietly cmake --build "$linux_build" -j"$jobs"
+prefix=$work/prefix
+quietly cmake --install "$linux_build" --prefix "$prefix"
 quietly cmake --build "$linux_build" -j"$jobs" --target package
 tgz=$linux_build/marigen-$version-Linux-x86_64.tar.gz
 arch=$(dpkg --print-architecture)
@@ -123,57 +133,87 @@ deb=$linux_build/marigen_${version}_$arch.deb
 [ -f "$tgz" ] || fail "no $(basename "$tgz") after the package build"
 [ -f "$deb" ] || fail "no $(basename "$deb") after the package build"
 
+# The installed files, each with the file of the sources it is.
 installed_files=(
   bin/marigen
-  share/bash-completion/completions/marigen
-  share/doc/marigen/README.md
-  share/doc/marigen/marigen.cfg
-  share/man/man1/marigen.1
+  share/bash-completion/completions/marigen:doc/marigen.bash
+  share/doc/marigen/LICENSE:LICENSE
+  share/doc/marigen/README.md:README.md
+  share/doc/marigen/marigen.cfg:doc/marigen.cfg
+  share/man/man1/marigen.1:doc/marigen.1
 )
+installed_names() { printf '%s\n' "${installed_files[@]%%:*}"; }
 
 top=marigen-$version-Linux-x86_64
-same_list "$(basename "$tgz")" "$(printf '%s\n' "${installed_files[@]/#/$top/}")" "$(tar tzf "$tgz" | files_only)"
+same_list "$(basename "$tgz")" "$(installed_names | sed "s|^|$top/|")" "$(tar tzf "$tgz" | files_only)"
 mkdir "$work/tgz"
 tar xzf "$tgz" -C "$work/tgz"
-for pair in share/doc/marigen/README.md:README.md share/doc/marigen/marigen.cfg:doc/marigen.cfg \
-  share/man/man1/marigen.1:doc/marigen.1 share/bash-completion/completions/marigen:doc/marigen.bash; do
+for pair in "${installed_files[@]}"; do
+  [ "${pair#*:}" != "$pair" ] || continue
   cmp -s "$work/tgz/$top/${pair%%:*}" "$clone/${pair#*:}" || fail "$(basename "$tgz"): ${pair%%:*} is not ${pair#*:}"
 done
 echo "$(basename "$tgz"): exactly the ${#installed_files[@]} installed files"
 
-same_list "$(basename "$deb")" "$(printf '%s\n' "${installed_files[@]/#/./usr/}")" \
-  "$(dpkg-deb -c "$deb" | awk '{print $6}' | files_only)"
+# The user's own install, undone after the package build.
+quietly cmake --build "$linux_build" --target uninstall
+[ -z "$(find "$prefix" ! -type d)" ] || fail "the uninstall target left $(find "$prefix" ! -type d)"
+[ ! -e "$prefix/share/doc/marigen" ] || fail "the uninstall target left $prefix/share/doc/marigen"
+echo "uninstall target: an install made before the package build is gone, every file of it"
+
+# The .deb: the installed files under /usr, with the licence as Debian's
+# copyright file, a changelog and the manual page gzipped.
+deb_files=$(installed_names | sed 's|^share/doc/marigen/LICENSE$|share/doc/marigen/copyright|; s|^share/man/.*|&.gz|' |
+  { cat; echo share/doc/marigen/changelog.gz; } | sed 's|^|./usr/|' | LC_ALL=C sort)
+same_list "$(basename "$deb")" "$deb_files" "$(dpkg-deb -c "$deb" | awk '{print $6}' | files_only)"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = marigen ] || fail "$(basename "$deb"): Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "$(basename "$deb"): Version is '$(field Version)'"
-[ "$(field Section)" = games ] || fail "$(basename "$deb"): Section is '$(field Section)'"
+[ "$(field Section)" = utils ] || fail "$(basename "$deb"): Section is '$(field Section)'"
 [ "$(field Architecture)" = "$arch" ] || fail "$(basename "$deb"): Architecture is '$(field Architecture)'"
 [[ "$(field Maintainer)" == *?" <"?*@?*">" ]] || fail "$(basename "$deb"): Maintainer is '$(field Maintainer)'"
 [[ "$(field Depends)" == *"libc6 (>= "* ]] ||
   fail "$(basename "$deb"): Depends is '$(field Depends)', not what dpkg-shlibdeps finds"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "$(basename "$deb"): no long description"
-echo "$(basename "$deb"): exactly the installed files; section games, depends on $(field Depends)"
+echo "$(basename "$deb"): exactly the installed files, with copyright and changelog.gz; section utils, depends on $(field Depends)"
 
-# --- The .deb, installed: the program, its manual page, its completion.
+# Debian's own checker: any error or warning fails; its notes (I:, P:)
+# only inform.
+lintian_log=$(lintian "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$' || true)
+if grep -q '^[EW]: ' <<<"$lintian_log"; then
+  echo "$lintian_log" | sed 's/^/  /' >&2
+  fail "lintian $(basename "$deb") reports errors or warnings"
+fi
+echo "$(basename "$deb"): lintian reports no error and no warning"
+
+# --- The .deb, installed: the program, its manual page, its completion,
+# each where the package itself put it. The machine may have other copies
+# first on its paths (a `cmake --install` into /usr/local, say).
 if [ "$(id -u)" = 0 ] && ! dpkg-query -W -f='${Status}' marigen 2>/dev/null | grep -q ' installed$'; then
   installed=yes
   quietly dpkg -i "$deb"
   root=""
   how="dpkg -i"
-  manual=$(man -w marigen) || fail "man -w marigen finds no manual page after dpkg -i"
+  listed=$(dpkg -L marigen | while read -r path; do [ -d "$path" ] || echo ".$path"; done | LC_ALL=C sort)
+  same_list "dpkg -L marigen" "$deb_files" "$listed"
+  manuals=$(man -aw marigen) || fail "man finds no manual page of marigen after dpkg -i"
 else
   # Not root, or a marigen package of the user's own is installed: leave it.
   root=$work/root
   quietly dpkg-deb -x "$deb" "$root"
   how="dpkg-deb -x into a throwaway root"
-  manual=$(MANPATH=$root/usr/share/man man -w marigen) || fail "man -w marigen finds no manual page in $root"
+  manuals=$(MANPATH=$root/usr/share/man man -aw marigen) || fail "man finds no manual page of marigen in $root"
 fi
-[ "$manual" = "$root/usr/share/man/man1/marigen.1" ] || fail "man -w marigen finds $manual"
+manual=$root/usr/share/man/man1/marigen.1.gz
+grep -qxF "$manual" <<<"$manuals" || fail "man does not find $manual, only: $manuals"
+cmp -s <(gzip -dc "$manual") "$clone/doc/marigen.1" || fail "$manual is not doc/marigen.1"
+cmp -s "$root/usr/share/doc/marigen/copyright" "$clone/LICENSE" || fail "the copyright file is not LICENSE"
+gzip -dc "$root/usr/share/doc/marigen/changelog.gz" | head -1 | grep -q "^marigen ($version) " ||
+  fail "the changelog does not start with version $version"
 program=$root/usr/bin/marigen
 [ "$("$program" --version)" = "marigen $version" ] || fail "$program --version: $("$program" --version)"
 bash --norc --noprofile -c "source '$root/usr/share/bash-completion/completions/marigen' && complete -p marigen" \
   >/dev/null 2>&1 || fail "the installed completion does not load"
-echo "installed ($how): marigen --version says marigen $version; man -w marigen finds $manual"
+echo "installed ($how): marigen --version says marigen $version; man finds $manual"
 
 # The installed program beside the installed settings file, as the zip's
 # .exe runs beside its own.
@@ -189,13 +229,16 @@ quietly cmake -S "$clone" -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE="$clone/cma
 quietly cmake --build "$windows_build" -j"$jobs" --target package
 zip=$windows_build/marigen-$version-win64.zip
 [ -f "$zip" ] || fail "no $(basename "$zip") after the cross build"
-same_list "$(basename "$zip")" "$(printf '%s\n' README.txt marigen.cfg marigen.exe)" "$(unzip -Z1 "$zip" | files_only)"
+same_list "$(basename "$zip")" "$(printf '%s\n' LICENSE.txt README.txt marigen.cfg marigen.exe)" \
+  "$(unzip -Z1 "$zip" | files_only)"
 unzipped=$work/unzipped
 quietly unzip -q "$zip" -d "$unzipped"
-cmp -s "$unzipped/README.txt" <(sed 's/$/\r/' "$clone/README.md") ||
-  fail "$(basename "$zip"): README.txt is not README.md with CR LF line ends"
+for pair in README.txt:README.md LICENSE.txt:LICENSE; do
+  cmp -s "$unzipped/${pair%%:*}" <(sed 's/$/\r/' "$clone/${pair#*:}") ||
+    fail "$(basename "$zip"): ${pair%%:*} is not ${pair#*:} with CR LF line ends"
+done
 cmp -s "$unzipped/marigen.cfg" "$clone/doc/marigen.cfg" || fail "$(basename "$zip"): marigen.cfg is not doc/marigen.cfg"
-echo "$(basename "$zip"): exactly marigen.exe, README.txt (CR LF) and marigen.cfg"
+echo "$(basename "$zip"): exactly marigen.exe, README.txt and LICENSE.txt (CR LF) and marigen.cfg"
 
 wine_start "$work" || fail "wineboot could not make a Wine prefix"
 windows_status=0
@@ -216,12 +259,14 @@ echo "marigen.exe from the zip, under Wine: $scenario, the same bytes as the ins
 if [ -n "$web_dir" ]; then
   web_zip=$linux_build/marigen-$version-web.zip
   [ -f "$web_zip" ] || fail "no $(basename "$web_zip") after the package build"
-  same_list "$(basename "$web_zip")" "$(cd "$web_dir" && find . -type f -printf '%P\n' | LC_ALL=C sort)" \
+  same_list "$(basename "$web_zip")" "$({ cd "$web_dir" && find . -type f -printf '%P\n'; echo LICENSE; } | LC_ALL=C sort)" \
     "$(unzip -Z1 "$web_zip" | files_only)"
   mkdir "$work/web"
   quietly unzip -q "$web_zip" -d "$work/web"
-  diff -r "$web_dir" "$work/web" >/dev/null || fail "$(basename "$web_zip"): the files differ from $web_dir"
-  echo "$(basename "$web_zip"): exactly the $(unzip -Z1 "$web_zip" | files_only | grep -c .) files of $web_name"
+  cmp -s "$work/web/LICENSE" "$clone/LICENSE" || fail "$(basename "$web_zip"): LICENSE is not the licence"
+  rm "$work/web/LICENSE"
+  diff -r "$web_dir" "$work/web" >/dev/null || fail "$(basename "$web_zip"): the files differ from $web_name"
+  echo "$(basename "$web_zip"): exactly the $(find "$web_dir" -type f | wc -l) files of $web_name and LICENSE"
 else
   web_zip=""
   echo "web zip: not built (no web build in this tree, and no folder given: ci/package.sh WEB_DIR)"

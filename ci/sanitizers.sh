@@ -13,4 +13,12 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 # A report must fail the run even where a test would not notice it.
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# Each test's line, and ctest's note of the folder it works in, only when
+# one fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! ctest --test-dir "$build" --output-on-failure -j"$(nproc)" >"$log" 2>&1; then
+  cat "$log"
+  exit 1
+fi
+echo "sanitizers: $(grep -E '^[0-9]+% tests passed' "$log")"

@@ -5,25 +5,15 @@
 # native program's files (and those of --read and --count), share links and
 # codes, the players' view, history, files read in the page, keyboard and
 # touch, three screen sizes in both schemes, the page without JavaScript,
-# the size and the load time.
+# the size and the load time; and what web/serve.mjs says when it cannot
+# serve.
 #
-# Needs Debian's clang and lld with the wasm32-wasi libraries, chromium, and
-# node 20 with npm; whatever is missing is installed.
+# Needs Debian's clang and lld with the wasm32-wasi libraries, binaryen,
+# chromium, and node 18 or later with npm (Debian 12's nodejs and npm will
+# do); whatever is missing is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-
-packages=(cmake make g++ clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 chromium)
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web: installing ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" >/dev/null
-fi
-
 work=$(mktemp -d)
 tests_pid=
 cleanup() {
@@ -33,6 +23,23 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+packages=(cmake make g++ clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  binaryen chromium)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+missing=()
+for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web: installing ${missing[*]}"
+  # apt's progress and debconf's notes go to a log, shown only on failure.
+  if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o Dpkg::Use-Pty=0 "${missing[@]}"; } >"$work/apt.log" 2>&1; then
+    tail -n 40 "$work/apt.log" >&2
+    echo "web: FAILED: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
 
 failed=0
 report() { # NAME STATUS DETAIL
@@ -47,7 +54,8 @@ fi
 
 # The README's build command.
 if cmake -S web -B build-web >"$work/build.log" 2>&1 && cmake --build build-web -j4 >>"$work/build.log" 2>&1; then
-  report "build" ok "$(find build-web/site -type f | wc -l) files in build-web/site"
+  # The page's digest, to see that another machine built the same bytes.
+  report "build" ok "$(find build-web/site -type f | wc -l) files in build-web/site; index.html $(stat -c %s build-web/site/index.html) bytes, sha256 $(sha256sum build-web/site/index.html | cut -c1-64)"
 else
   tail -20 "$work/build.log" >&2
   report "build" FAILED
@@ -77,17 +85,20 @@ fi
 }
 export MARIGEN_SITE=$repo/build-web/site MARIGEN_BINARY=$repo/build/marigen MARIGEN_SCREENSHOTS=$repo/build-web/screenshots
 set +e
-(cd web/test && exec setsid node --test --test-reporter=tap core.test.mjs page.test.mjs) >"$work/tests.log" 2>&1 &
+(cd web/test && exec setsid node --test --test-reporter=tap core.test.mjs serve.test.mjs page.test.mjs) >"$work/tests.log" 2>&1 &
 tests_pid=$!
 wait "$tests_pid"
 status=$?
 set -e
-cat "$work/tests.log"
 tests=$(sed -n 's/^# tests //p' "$work/tests.log")
 passed=$(sed -n 's/^# pass //p' "$work/tests.log")
 if [ "$status" -eq 0 ]; then
+  # Each test's line; the whole report (every case, its timing and the
+  # browser's own messages) only when one fails.
+  sed -n 's/^ok [0-9]* - /web: ok: /p' "$work/tests.log"
   report "page tests" ok "${passed:-?} of ${tests:-?} passed; screenshots in build-web/screenshots"
 else
+  cat "$work/tests.log"
   report "page tests" FAILED "${passed:-?} of ${tests:-?} passed"
 fi
 sed -n 's/^# page: /web: size and time: /p' "$work/tests.log"

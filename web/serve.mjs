@@ -1,7 +1,8 @@
-// Serves a folder of static files on 127.0.0.1, for trying the page and for
-// its tests (a page opened as a file cannot load its WebAssembly):
+// Serves a folder of static files on 127.0.0.1, for trying the page as a
+// web host would serve it, and for its tests:
 //   node web/serve.mjs build-web/site [PORT]
-// PORT 0 takes a free port; the address is printed either way.
+// PORT is 8080 unless given; 0 takes a free port; the address is printed
+// either way.
 import { createServer } from 'node:http';
 import { open, realpath } from 'node:fs/promises';
 import path from 'node:path';
@@ -72,10 +73,20 @@ export async function startServer(folder, port = 0) {
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {
   const [folder, port = '8080'] = process.argv.slice(2);
-  if (!folder) {
-    console.error('usage: node web/serve.mjs FOLDER [PORT]');
+  if (!folder || !/^[0-9]+$/.test(port) || Number(port) > 65535) {
+    console.error('usage: node web/serve.mjs FOLDER [PORT]  (PORT: 0 to 65535, 8080 unless given)');
     process.exit(2);
   }
-  const { url } = await startServer(folder, Number(port));
-  console.log(`marigen: serving ${folder} at ${url} (Ctrl+C stops)`);
+  try {
+    const { url } = await startServer(folder, Number(port));
+    console.log(`marigen: serving ${folder} at ${url} (Ctrl+C stops)`);
+  } catch (error) {
+    // What went wrong in one line, and for a busy port what to do instead.
+    const reasons = {
+      EADDRINUSE: `port ${port} is taken; choose another: node web/serve.mjs ${folder} ${Number(port) === 65535 ? 8081 : Number(port) + 1}`,
+      ENOENT: `${folder}: no such folder`,
+    };
+    console.error(`marigen: ${reasons[error.code] ?? error.message}`);
+    process.exit(1);
+  }
 }

@@ -159,6 +159,21 @@ struct PosixFileSystem final : FileSystem {
 #endif
   }
 
+  int FindFolder(const std::string& path) override {
+    std::string folder = path;
+#ifdef _WIN32
+    // Windows finds no folder under a name that ends in a separator, which
+    // a folder's name typed or completed often does; its root keeps one.
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') && folder[folder.size() - 2] != ':') {
+      folder.pop_back();
+    }
+#endif
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0) return -1;
+    if (S_ISDIR(info.st_mode)) return 0;
+    errno = ENOTDIR;
+    return -1;
+  }
   std::vector<std::string> List(const std::string& directory) override {
     std::vector<std::string> names;
     DIR* dir = ::opendir(DirectoryOrHere(directory).c_str());

@@ -63,6 +63,9 @@ struct FileSystem {
   // Makes the names in directory durable, where the system allows it.
   virtual int SyncDirectory(const std::string& directory) = 0;
 
+  // 0 when path is a folder (or a link to one); otherwise -1 with errno
+  // ENOENT when nothing is there and ENOTDIR when something else is.
+  virtual int FindFolder(const std::string& path) = 0;
   // The names in directory ("." and ".." left out); empty when it cannot be
   // read.
   virtual std::vector<std::string> List(const std::string& directory) = 0;

@@ -82,8 +82,19 @@ std::optional<SettingsSource> ReadSettings(const Options& options, RunEnvironmen
 int WriteInitialSettings(const Options& options, const ScenarioSettings& settings, RunEnvironment* environment) {
   const std::string path = options.config.value_or(std::string(SETTINGS_FILE_NAME));
   const Status written = WriteNewFile(*environment->file_system, path, SettingsFileText(settings));
-  if (written.ok()) return EXIT_OK;
-  return ReportFailure(environment, path, written.error == EEXIST ? "already exists; not overwritten" : written.reason);
+  if (!written.ok()) {
+    return ReportFailure(environment, path, written.error == EEXIST ? "already exists; not overwritten" : written.reason);
+  }
+  return !options.verbose || Print(environment, path + "\n") ? EXIT_OK : EXIT_RUN_FAILED;
+}
+
+// Why --output-dir cannot take files, or nothing: said of the folder itself,
+// before anything is written, not of the first file that cannot go in it.
+std::string OutputFolderProblem(FileSystem& fs, const std::string& folder) {
+  if (folder.empty() || fs.FindFolder(folder) == 0) return "";
+  if (errno == ENOENT) return "no such folder";
+  if (errno == ENOTDIR) return "not a folder";
+  return ErrnoStatus().reason;
 }
 
 int32_t ClockSeed(std::time_t now) {
@@ -199,6 +210,8 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
   const Options& options = parsed.options;
   if (options.help) return Print(environment, UsageText()) ? EXIT_OK : EXIT_RUN_FAILED;
   if (options.version) return Print(environment, VERSION_TEXT) ? EXIT_OK : EXIT_RUN_FAILED;
+  const std::string folder_problem = OutputFolderProblem(*environment->file_system, options.output_dir);
+  if (!folder_problem.empty()) return ReportFailure(environment, options.output_dir, folder_problem);
   if (options.read) return ShowScenarioFileWithinMemory(options, environment);
 
   if (options.init && !options.code) return WriteInitialSettings(options, ScenarioSettings{}, environment);

@@ -108,6 +108,14 @@ TEST(Options, InitWritesSettingsThatReadBackAsTheDefaults) {
   EXPECT_EQ(ReadFile(with_init.path() / name), ReadFile(without.path() / name));
 }
 
+TEST(Options, InitVerboseNamesTheFileWritten) {
+  TempDir dir;
+  const auto result = RunMarigenBinary(dir.path(), {"--init", "-v", "--config=mine.cfg"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.standard_output, "mine.cfg\n");
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"mine.cfg"});
+}
+
 TEST(Options, InitNeverOverwrites) {
   TempDir dir;
   WriteFile(dir.path() / "mine.cfg", "#define N_PLAYERS 2\n");

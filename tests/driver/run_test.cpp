@@ -291,6 +291,44 @@ TEST(Run, CardsForEveryScenarioOfABatchOrNoneAtAll) {
   }
 }
 
+// --output-dir that cannot take files is named itself, before anything is
+// read or written: no scenario, no map, no settings warning.
+TEST(Run, AnOutputFolderThatIsNoFolderIsNamedBeforeAnythingIsWritten) {
+  TempDir dir;
+  WriteFile(dir.path() / "plain", "");
+  const Scenario scenario = GenerateScenario(ScenarioSettings{}, SEED);
+  WriteFile(dir.path() / "mine.sdf", scenario.bytes);
+  const std::string mine = (dir.path() / "mine.sdf").string();
+  const struct {
+    std::string folder;
+    const char* reason;
+  } folders[] = {
+      {(dir.path() / "tonight").string(), "no such folder"},
+      {(dir.path() / "plain").string(), "not a folder"},
+      {(dir.path() / "plain" / "tonight").string(), "not a folder"},
+  };
+  const std::vector<std::string> runs[] = {
+      {"--seed=15102030"},
+      {"--count=3", "--map", "--verbose", "--seed=15102030"},
+      {"--read=" + mine, "--map"},
+  };
+  for (const auto& folder : folders) {
+    for (const std::vector<std::string>& run : runs) {
+      SCOPED_TRACE(folder.folder + " " + run.front());
+      std::vector<std::string> arguments = run;
+      arguments.push_back("--output-dir=" + folder.folder);
+      FaultyFileSystem system;
+
+      const RunResult result = RunInProcess(arguments, system);
+
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.standard_output, "");
+      EXPECT_EQ(result.standard_error, "marigen: " + folder.folder + ": " + folder.reason + "\n");
+      EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"mine.sdf", "plain"}));
+    }
+  }
+}
+
 TEST(Run, ARerolledCodeKeepsItsSettingsWithTheClocksSeed) {
   TempDir dir;
   const ScenarioSettings settings = SettingsFromText("#define REGION 2\n#define N_PLAYERS 6\n#define SIZE_AID 0\n");
@@ -504,8 +542,8 @@ TEST(Run, HostileNamesAndFilesAreShownEscapedAndNeverWaitedOn) {
        "marigen: @/a\\x0Ab\\xE2\\x80\\xAE.sdf:2: '[UNIT2] the enemy' is not a section header\n"},
       {"a C1 control in settings", {"--config=@/\xC2\x9B" "2J", "--seed=15102030", "-o", "@/folder"}, 0,
        SettingsWarning("@/\\xC2\\x9B2J"), ""},
-      {"escape sequences in an output folder", {"--seed=15102030", "-c", "@/none", "-o", "@/\x1B[2J", "-v"}, 1,
-       SettingsWarning("@/none"), "marigen: @/\\x1B[2J/" + SCENARIO + ": " + missing + "\n"},
+      {"escape sequences in an output folder", {"--seed=15102030", "-c", "@/none", "-o", "@/\x1B[2J", "-v"}, 1, "",
+       "marigen: @/\\x1B[2J: no such folder\n"},
       {"a newline in a folder printed with -v", {"--seed=15102030", "-c", "@/none", "-o", "@/fol\nder", "-v"}, 0,
        SettingsWarning("@/none") + "@/fol\\x0Ader/" + SCENARIO + "\ncode: " +
            EncodeShareCode({ScenarioSettings{}, SEED}) + "\n", ""},

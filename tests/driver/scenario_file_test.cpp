@@ -336,7 +336,7 @@ TEST(ScenarioFileEndToEnd, AFileThatCannotBeCreatedFailsTheRunWithOneLine) {
     WriteFile(dir.path() / "plain", "");
     const auto result = RunMarigenBinary(dir.path(), {"--seed=4711", "--output-dir=plain"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.standard_error, "marigen: plain/" + expected.file_name + ": " + std::strerror(ENOTDIR) + "\n");
+    EXPECT_EQ(result.standard_error, "marigen: plain: not a folder\n");
     EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"plain"});
   }
 }

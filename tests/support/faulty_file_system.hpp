@@ -124,6 +124,8 @@ struct FaultyFileSystem : FileSystem {
   }
   int SyncDirectory(const std::string& directory) override {
     Step(); return real.SyncDirectory(directory); }
+  int FindFolder(const std::string& path) override {
+    Step(); return real.FindFolder(path); }
   std::vector<std::string> List(const std::string& directory) override {
     Step(); return real.List(directory); }
   int ModifiedAt(const std::string& path, std::time_t* when) override {
