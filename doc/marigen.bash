@@ -102,7 +102,7 @@ _marigen() {
 
   # marigen takes no operands: any other word is an option.
   local long='--seed= --config= --code= --reroll --count= --light= --sea= --output-dir= --read= --summary --map
---json --players-view --init --verbose --help --version'
+--cards --json --players-view --init --verbose --help --version'
   local short='-s -c -o -v -h -V'
   if [[ $cur == --* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$long" -- "$cur")

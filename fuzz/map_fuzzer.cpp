@@ -1,14 +1,19 @@
 // Any bytes the reader takes as a scenario, charted: the map must neither
 // misbehave nor let the file's text become markup, must stay valid UTF-8,
 // and must chart each ship once, up to the most it draws (the players' view
-// their own side only); an inset draws some again, under another class.
+// their own side only); an inset draws some again, under another class. The
+// players' cards, drawn from the same chart, one per player squadron, must
+// keep to the same rules.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chart/map.hpp"
+#include "chart/player_card.hpp"
+#include "preview/forces.hpp"
 #include "preview/roles.hpp"
 #include "reader/scenario_reader.hpp"
 
@@ -64,5 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t own = 0;
   for (const int32_t side : SidesOfUnits(model)) own += side == players_side;
   if (Glyphs(players) != drawn(own)) __builtin_trap();
+
+  size_t squadrons = 0;
+  for (const Force& force : ForcesOf(model, players_side)) squadrons += force.kind == ForceKind::PlayerSquadron;
+  const std::vector<std::string> cards = PlayerCards(model, {file_name, std::nullopt});
+  if (cards.size() != squadrons) __builtin_trap();
+  for (const std::string& card : cards) {
+    if (!CleanUtf8(card) || card.find("<script") != std::string::npos || Glyphs(card) != 0) __builtin_trap();
+  }
   return 0;
 }

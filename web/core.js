@@ -8,7 +8,7 @@ export const SETTING_KEYS = [
 ];
 
 // The module's result texts, by number (marigen_web.cpp).
-const TEXT = { FILE_NAME: 0, SCENARIO: 1, SETTINGS_FILE: 2, CODE: 3, BRIEFING: 4, MAP: 5, MESSAGE: 6, SUMMARY: 7 };
+const TEXT = { FILE_NAME: 0, SCENARIO: 1, SETTINGS_FILE: 2, CODE: 3, BRIEFING: 4, MAP: 5, MESSAGE: 6, SUMMARY: 7, CARDS: 8 };
 
 const WEEKDAYS = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
@@ -156,6 +156,21 @@ class Core {
   view(playersView) {
     this.#x.mg_view(playersView ? 1 : 0);
     return this.#view();
+  }
+
+  // The players' cards of the scenario on show, generated or read, as
+  // --cards writes them: one SVG document's bytes per player squadron, P1
+  // first. They are the players' view whatever view is on show.
+  playerCards() {
+    const count = this.#x.mg_player_cards();
+    const all = this.#bytes(TEXT.CARDS);
+    const cards = [];
+    for (let from = 0; cards.length < count; ) {
+      const end = all.indexOf(0, from);
+      cards.push(all.slice(from, end));
+      from = end + 1;
+    }
+    return cards;
   }
 
   // What a wish may ask for: { lights: ['day', 'twilight', 'night'],

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/map.hpp"
+#include "chart/player_card.hpp"
 #include "driver/generation.hpp"
 #include "driver/seed_search.hpp"
 #include "driver/typed_number.hpp"
@@ -28,7 +30,7 @@
 namespace {
 
 // The results by number; core.js has the same numbers.
-enum Text : int32_t { FILE_NAME, SCENARIO, SETTINGS_FILE, CODE, BRIEFING, MAP, MESSAGE, SUMMARY, TEXT_COUNT };
+enum Text : int32_t { FILE_NAME, SCENARIO, SETTINGS_FILE, CODE, BRIEFING, MAP, MESSAGE, SUMMARY, CARDS, TEXT_COUNT };
 
 constexpr size_t SETTING_COUNT = std::size(SETTING_RULES);
 
@@ -145,6 +147,20 @@ EXPORT("mg_view") void MgView(int32_t players_view) {
   map.file_name = session.file_name;
   map.players_view = players_view != 0;
   session.texts[MAP] = MapSvg(session.model, map);
+}
+
+// The players' cards of the scenario on show, as --cards writes them
+// (always the players' view), one after another in the cards text with a
+// NUL byte after each, which no card holds; how many.
+EXPORT("mg_player_cards") int32_t MgPlayerCards() {
+  std::string& text = session.texts[CARDS];
+  text.clear();
+  const std::vector<std::string> cards = PlayerCards(session.model, {session.file_name, session.code});
+  for (const std::string& card : cards) {
+    text += card;
+    text += '\0';
+  }
+  return static_cast<int32_t>(cards.size());
 }
 
 // The scenario of the chosen settings and this seed, made the one on show,

@@ -1,8 +1,8 @@
 // The page: the form, the battle it makes or a share code or a file opens,
-// its downloads, its share link, its history, and a choice of six. All
-// scenario text comes from the core and goes into the page as text
-// (textContent, attribute values), as the core's own SVG document, or as a
-// blob: never as markup put together here.
+// its downloads, its players' cards, its share link, its history, and a
+// choice of six. All scenario text comes from the core and goes into the
+// page as text (textContent, attribute values), as the core's own SVG
+// documents, or as a blob: never as markup put together here.
 import { loadCore, SETTING_KEYS, wishWords } from './core.js';
 import { ChartView } from './chart_view.js';
 import { pngOfSvg } from './picture.js';
@@ -141,7 +141,8 @@ function clearProblem() {
 }
 
 function mapName(fileName, extension) {
-  // As the command line names a map: NAME.sdf gives NAME.svg.
+  // As the command line names a map and the cards: NAME.sdf gives NAME.svg
+  // and NAME.P1.svg.
   return `${fileName.length > 4 && fileName.endsWith('.sdf') ? fileName.slice(0, -4) : fileName}${extension}`;
 }
 
@@ -193,12 +194,80 @@ function linkedBattle() {
   return { code: playersView ? fragment.slice(0, -PLAYERS_LINK.length) : fragment, playersView };
 }
 
-// The core's SVG document, parsed as SVG and nothing else, into the page.
-function showMap(bytes, keepZoom) {
+// One of the core's SVG documents, parsed as SVG and nothing else, for
+// the page: its root, or null.
+function svgOf(bytes) {
   const parsed = new DOMParser().parseFromString(utf8.decode(bytes), 'image/svg+xml');
   const root = parsed.documentElement;
   const ok = root.namespaceURI === SVG && root.localName === 'svg' && !parsed.querySelector('parsererror');
-  chart.show(ok ? document.importNode(root, true) : null, { keepZoom });
+  return ok ? document.importNode(root, true) : null;
+}
+
+function showMap(bytes, keepZoom) {
+  chart.show(svgOf(bytes), { keepZoom });
+}
+
+// A file's download, from a PNG the browser draws of one of the core's
+// SVG documents.
+async function downloadPng(bytes, fileName) {
+  const picture = await pngOfSvg(bytes);
+  const anchor = Object.assign(document.createElement('a'), { href: URL.createObjectURL(picture), download: fileName });
+  anchor.click();
+  setTimeout(() => URL.revokeObjectURL(anchor.href), 60_000);
+}
+
+// The players' cards of the battle on show, one per player squadron as
+// --cards writes them: each in the page with its downloads, the SVG file
+// and a PNG for chat programs. Printing the page prints them, one a page.
+// They are the players' view in either view, so a change of view keeps
+// them; they are made once the battle is on screen.
+const cardUrls = [];
+let carding = 0;
+
+function dropCards() {
+  clearTimeout(carding);
+  for (const url of cardUrls.splice(0)) URL.revokeObjectURL(url);
+  $('player-card-list').replaceChildren();
+  $('player-cards').hidden = true;
+  document.body.classList.remove('with-cards');
+}
+
+function cardItem(bytes, number, fileName) {
+  const tag = `P${number}`;
+  const item = document.createElement('li');
+  item.className = 'player-card';
+  // The card names itself by its title, "Player 3 of 4: NAME.sdf".
+  const svg = svgOf(bytes);
+  if (svg) item.append(svg);
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
+  cardUrls.push(url);
+  const file = Object.assign(document.createElement('a'), {
+    className: 'button', href: url, download: mapName(fileName, `.${tag}.svg`), textContent: `${tag} card (.svg)`,
+  });
+  const picture = Object.assign(document.createElement('button'), {
+    className: 'button', type: 'button', textContent: `${tag} card (.png)`,
+  });
+  picture.addEventListener('click', () => downloadPng(bytes, mapName(fileName, `.${tag}.png`)));
+  const downloads = document.createElement('p');
+  downloads.className = 'downloads';
+  for (const control of [file, picture]) {
+    control.setAttribute('aria-describedby', 'stale');
+    downloads.append(control);
+  }
+  item.append(downloads);
+  return item;
+}
+
+function makeCards() {
+  dropCards();
+  carding = setTimeout(() => {
+    const cards = core.playerCards();
+    if (cards.length === 0) return;
+    const items = cards.map((bytes, i) => cardItem(bytes, i + 1, shown.fileName));
+    $('player-card-list').replaceChildren(...items);
+    $('player-cards').hidden = false;
+    document.body.classList.add('with-cards');
+  });
 }
 
 // When the first briefing and the first map stood in the page, in
@@ -287,6 +356,7 @@ function present(battle, { push, guard = false }) {
   choice.mark(battle.code);
   checkForm();
   makeLinks();
+  makeCards();
 }
 
 // The battle of these settings and this seed, made the one on show, its
@@ -361,6 +431,7 @@ function openLink(linked, { push, guard, wish }) {
     shown = null;
     result.hidden = true;
     dropLinks();
+    dropCards();
     chart.show(null);
     codeField.value = linked.code;
     showProblem('This link opens no battle', `Its share code “${linked.code}” does not read: ${decoded.error}. Ask for the link again, or make a battle of your own.`);
@@ -508,15 +579,9 @@ $('copy-link').addEventListener('click', async () => {
   }
 });
 
-$('download-png').addEventListener('click', async () => {
-  const { map, fileName } = shown;
-  const picture = await pngOfSvg(map);
-  const anchor = Object.assign(document.createElement('a'), {
-    href: URL.createObjectURL(picture), download: mapName(fileName, '.png'),
-  });
-  anchor.click();
-  setTimeout(() => URL.revokeObjectURL(anchor.href), 60_000);
-});
+$('download-png').addEventListener('click', () => downloadPng(shown.map, mapName(shown.fileName, '.png')));
+
+$('print-cards').addEventListener('click', () => window.print());
 
 function applyView() {
   dropLinks();

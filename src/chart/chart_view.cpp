@@ -57,13 +57,20 @@ std::string_view ColourOfUnit(const Chart& chart, size_t unit) {
   return chart.palette->axis;
 }
 
+// The view's lines, or the chart's from the players' lead.
+Sightings SightingsOf(const Chart& chart, const ChartView& view) {
+  if (view.sightings) return *view.sightings;
+  return {chart.lead, chart.contact, chart.support};
+}
+
 }  // namespace
 
 std::vector<PendingLabel> DrawSightings(const Chart& chart, const ChartView& view,
                                         const std::vector<ChartBox>& left_to_others, Svg& svg) {
   std::vector<PendingLabel> labels;
-  if (!chart.lead) return labels;
-  const ChartPoint lead = view.projection.At(chart.model.units[*chart.lead].location);
+  const Sightings sightings = SightingsOf(chart, view);
+  if (!sightings.from) return labels;
+  const ChartPoint lead = view.projection.At(chart.model.units[*sightings.from].location);
   if (!view.box.Holds(lead)) return labels;
   svg << "<g class=\"sightings\">\n";
   const auto line = [&](std::string_view name, const Sighting& sighting, std::string_view colour) {
@@ -93,10 +100,10 @@ std::vector<PendingLabel> DrawSightings(const Chart& chart, const ChartView& vie
     label.request = {anchor, LabelWidth(label.words), LABEL_HEIGHT, -1};
     labels.push_back(std::move(label));
   };
-  if (chart.contact) {
-    line("Contact", *chart.contact, chart.contact->to ? ColourOfUnit(chart, *chart.contact->to) : chart.palette->axis);
+  if (const std::optional<Sighting>& contact = sightings.contact) {
+    line("Contact", *contact, contact->to ? ColourOfUnit(chart, *contact->to) : chart.palette->axis);
   }
-  if (chart.support) line("Support group", *chart.support, ColourOfUnit(chart, *chart.support->to));
+  if (sightings.support) line("Support group", *sightings.support, ColourOfUnit(chart, *sightings.support->to));
   svg << "</g>\n";
   return labels;
 }
@@ -162,12 +169,18 @@ void DrawShips(const Chart& chart, const ChartView& view, Svg& svg, std::string_
     const std::string classes = std::string(first) + (force.players ? " players " : " computer ") + TagClass(force);
     // The players' ships filled, the computer's hollow, on either side.
     HullStyle style;
-    if (force.players) {
-      style = {Muted(view, force) ? palette.muted : force.colour, palette.player_outline, drawn.length < 9 ? 0.6 : 1};
+    if (Muted(view, force)) {
+      // Without the players' rim, which would outshine the squadron picked out.
+      style = {palette.muted, palette.muted, drawn.length < 9 ? 0.6 : 1};
+    } else if (force.players) {
+      style = {force.colour, palette.player_outline, drawn.length < 9 ? 0.6 : 1};
     } else {
       style = {palette.sea, force.colour, drawn.length < 9 ? 1.1 : 1.6};
     }
-    DrawHull(svg, classes, UnitTooltip(unit, force.words), style, ship.kind, drawn.length, unit.orientation, drawn.at);
+    // A squadron muted is one of many, not named ship by ship.
+    const std::string tooltip = Muted(view, force) ? force.words + ", " + std::string(HullKindWords(ship.kind))
+                                                   : UnitTooltip(unit, force.words);
+    DrawHull(svg, classes, tooltip, style, ship.kind, drawn.length, unit.orientation, drawn.at);
   }
   svg << "</g>\n";
 }
@@ -177,11 +190,14 @@ void DrawCourses(const Chart& chart, const ChartView& view, Svg& svg) {
   for (const CourseArrow& arrow : view.courses) {
     const ChartPoint tip = PointAlong(arrow.from, arrow.bearing, arrow.length);
     const ChartPoint shaft_end = PointAlong(tip, arrow.bearing, -6);
+    const ChartForce& force = chart.shown[arrow.force];
+    const bool muted = Muted(view, force);
     svg << "<g class=\"course\"><title>"
-        << XmlEscaped(ForceLabelText(chart, arrow.force) + ": course " + HeadingDigits(arrow.bearing) + "\xC2\xB0")
+        << XmlEscaped((muted ? force.tag : ForceLabelText(chart, arrow.force)) + ": course " +
+                      HeadingDigits(arrow.bearing) + "\xC2\xB0")
         << "</title>";
     // A rim of sea round the arrow, so that it reads where it runs near a ship.
-    const std::string_view colour = Muted(view, chart.shown[arrow.force]) ? chart.palette->muted : arrow.colour;
+    const std::string_view colour = muted ? chart.palette->muted : arrow.colour;
     SvgLine(svg, arrow.from, shaft_end, chart.palette->sea, 4.5);
     SvgLine(svg, arrow.from, shaft_end, colour, 2.2);
     SvgArrowhead(svg, tip, arrow.bearing, 11, colour);
@@ -339,12 +355,13 @@ void DrawView(const Chart& chart, const ChartView& view, std::string_view title,
   std::vector<uint32_t> outside;
   constexpr size_t MOST_OUTSIDE = 8;
   const std::vector<std::optional<ForceEnds>> ends = ForceAnchors(chart, view);
+  const Sightings sighted = SightingsOf(chart, view);
   for (uint32_t force = 0; force < chart.shown.size() && forces.size() < MOST_LABELS; ++force) {
     if (ends[force]) {
       forces.push_back(force);
       anchors.push_back(*ends[force]);
     } else if (view.edge_markers && outside.size() < MOST_OUTSIDE &&
-               !(chart.support && chart.support->to == chart.shown[force].lead)) {
+               !(sighted.support && sighted.support->to == chart.shown[force].lead)) {
       // The support group has its sighting line out to the edge already.
       outside.push_back(force);
     }
@@ -376,8 +393,8 @@ void DrawView(const Chart& chart, const ChartView& view, std::string_view title,
     const ChartPoint edge = EdgeAlong(box.Grown(-10), middle, target);
     const double bearing = BearingOf(middle, target);
     LabelWords marker = ForceLabel(chart, view, force, false);
-    if (chart.lead) {
-      const RangeAndBearing station = RangeAndBearingBetween(chart.model.units[*chart.lead].location, where);
+    if (sighted.from) {
+      const RangeAndBearing station = RangeAndBearingBetween(chart.model.units[*sighted.from].location, where);
       if (station.nautical_miles >= 0) {
         if (!marker.rest.empty()) marker.rest += ' ';
         marker.rest += RangeAndBearingWords(station.nautical_miles, station.bearing);

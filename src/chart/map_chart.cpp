@@ -178,11 +178,11 @@ void FillView(const Chart& chart, ChartView* view) {
 }
 
 // The part of an inset or small chart its ships are framed in: room round
-// them for their labels, its letter above, its scale bar below, and its
-// north arrow at the right where it has one.
-ChartBox InnerOf(const ChartBox& box, bool north_arrow) {
+// them for their labels, its letter above where it has one, its scale bar
+// below, and its north arrow at the right where it has one.
+ChartBox InnerOf(const ChartBox& box, bool titled, bool north_arrow) {
   constexpr double NORTH_ARROW_ROOM = 64;
-  return {box.left + INSET_PAD, box.top + INSET_TITLE + INSET_PAD / 2,
+  return {box.left + INSET_PAD, box.top + (titled ? INSET_TITLE + INSET_PAD / 2 : INSET_PAD),
           box.right - (north_arrow ? NORTH_ARROW_ROOM : INSET_PAD), box.bottom - INSET_FOOT - INSET_PAD / 2};
 }
 
@@ -212,7 +212,7 @@ InsetSize SizeInset(const Formation& formation, double widest, double highest) {
 ChartView InsetView(const Chart& chart, const Formation& formation, const ChartBox& box) {
   ChartView view;
   view.box = box;
-  const ChartBox inner = InnerOf(box, false);
+  const ChartBox inner = InnerOf(box, true, false);
   // Framed so that the hulls come out INSET_HULL long or, where the
   // inset's size does not allow it, as long as it does.
   view.projection = FrameShips(chart, formation.ships, inner, 0.05);
@@ -495,7 +495,7 @@ ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<
                      double minimum_span_miles) {
   ChartView view;
   view.box = box;
-  view.projection = FrameShips(chart, framed, InnerOf(box, view.north_arrow), minimum_span_miles);
+  view.projection = FrameShips(chart, framed, InnerOf(box, view.titled, view.north_arrow), minimum_span_miles);
   FillView(chart, &view);
   view.labels = ViewLabels::Tags;
   view.edge_markers = true;

@@ -75,6 +75,20 @@ struct CourseArrow {
 
 enum class ViewLabels { Full, Tags, None };
 
+// From one ship to another: the contact, the support group.
+struct Sighting {
+  std::optional<size_t> to;  // into model.units; never an enemy ship in the players' view
+  double range_nm = 0;
+  int bearing = 0;
+};
+
+// The range and bearing lines a view draws, all from one ship.
+struct Sightings {
+  std::optional<size_t> from;  // into model.units
+  std::optional<Sighting> contact;
+  std::optional<Sighting> support;
+};
+
 // One picture of the sea: the chart, an inset, a player's small chart.
 struct ChartView {
   ChartBox box;  // where it is drawn
@@ -83,7 +97,12 @@ struct ChartView {
   std::vector<CourseArrow> courses;
   size_t courses_left_out = 0;  // forces sailing together past MOST_LABELS arrows
   ViewLabels labels = ViewLabels::Full;
-  std::optional<int> emphasis;  // a player squadron drawn in its colour, the others muted
+  // A player squadron drawn in its colour, the others muted and their
+  // ships not named.
+  std::optional<int> emphasis;
+  // Its lines from another ship than the chart's (from the players' lead):
+  // a player's small chart draws them from his own lead.
+  std::optional<Sightings> sightings;
   double scale_miles = 1;       // the scale bar's
   bool north_arrow = true;
   bool graticule = false;     // the chart's grid, its labels along the edges
@@ -107,13 +126,6 @@ struct Inset {
   uint32_t formation = 0;
   char letter = 'A';
   ChartView view;
-};
-
-// From the players' lead ship to another ship: the contact, the support group.
-struct Sighting {
-  std::optional<size_t> to;  // into model.units; never an enemy ship in the players' view
-  double range_nm = 0;
-  int bearing = 0;
 };
 
 struct Chart {

@@ -8,6 +8,7 @@
 #include "chart/chart_view.hpp"
 #include "chart/force_labels.hpp"
 #include "chart/svg_text.hpp"
+#include "chart/text_column.hpp"
 #include "chart/unit_glyph.hpp"
 #include "preview/briefing_words.hpp"
 #include "preview/scenario_words.hpp"
@@ -16,151 +17,28 @@
 namespace {
 
 constexpr double COLUMN_WIDTH = 300;  // as drawn beside the chart
-constexpr double LEFT = 18;
-constexpr double RIGHT = COLUMN_WIDTH - 14;
-constexpr double FONT = 13;
-constexpr double NOTE_FONT = 12;
-constexpr double LINE = 18;
-constexpr double NOTE_LINE = 16;
-constexpr double NAME_WIDTH = 76;  // a field's name, before its value
-constexpr double SAMPLE_WIDTH = 40;
-constexpr size_t MOST_FORCES = 14;  // listed one by one; past that counted
+constexpr size_t MOST_FORCES = 14;    // listed one by one; past that counted
 
-struct Style {
-  double size;
-  std::string_view css;  // the colour's class, which a dark scheme turns light
-  std::string_view fill;
-  std::string_view extra;
+constexpr ColumnLook LEGEND{
+    .left = 18,
+    .right = COLUMN_WIDTH - 14,
+    .top = 30,
+    .line = 18,
+    .note_line = 16,
+    .name_width = 76,
+    .plain = {13, "mg-ink", "#14202b", ""},
+    .bold = {13, "mg-ink", "#14202b", "font-weight=\"bold\""},
+    .name = {12, "mg-grey", "#4a5560", ""},
+    .grey = {13, "mg-grey", "#4a5560", ""},
+    .note = {12, "mg-pale", "#56616b", ""},
+    .heading = {14, "mg-ink", "#14202b", "font-weight=\"bold\""},
 };
+constexpr TextStyle KICKER{12, "mg-pale", "#56616b", "letter-spacing=\"1.5\""};
 
-constexpr Style PLAIN{FONT, "mg-ink", "#14202b", ""};
-constexpr Style BOLD{FONT, "mg-ink", "#14202b", "font-weight=\"bold\""};
-constexpr Style NAME{NOTE_FONT, "mg-grey", "#4a5560", ""};
-constexpr Style GREY{FONT, "mg-grey", "#4a5560", ""};
-constexpr Style NOTE{NOTE_FONT, "mg-pale", "#56616b", ""};
-constexpr Style HEADING{14, "mg-ink", "#14202b", "font-weight=\"bold\""};
-constexpr Style KICKER{NOTE_FONT, "mg-pale", "#56616b", "letter-spacing=\"1.5\""};
+}  // namespace
 
-std::string Attributes(const Style& style) {
-  std::string text = "class=\"";
-  text += style.css;
-  text += "\" ";
-  text += TextAttributes(style.size, style.fill, style.extra);
-  return text;
-}
-
-// The text cut into lines no wider than the width at the font size, at a
-// space where one is near; the last of at most max_lines shortened.
-std::vector<std::string> Wrapped(std::string_view raw, double width, double size, size_t max_lines) {
-  const size_t characters = std::max<size_t>(4, static_cast<size_t>(width / (size * CHARACTER_WIDTH)));
-  const std::string clean = PrintableText(raw);
-  std::string_view text = clean;
-  std::vector<std::string> lines;
-  while (!text.empty() && lines.size() < max_lines) {
-    if (CharacterCount(text) <= characters || lines.size() + 1 == max_lines) {
-      lines.push_back(Shortened(text, characters));
-      break;
-    }
-    std::string_view line = CharacterPrefix(text, characters);
-    const size_t space = line.rfind(' ');
-    if (space != std::string_view::npos && space > line.size() / 2) line = line.substr(0, space + 1);
-    text.remove_prefix(line.size());
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-    lines.emplace_back(line);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  }
-  return lines;
-}
-
-// One column of the legend, written top down in its own coordinates.
-class Column {
- public:
-  Column(const Chart& chart, Svg& svg) : chart_(chart), svg_(svg) {}
-
-  double height() const { return y_ - LINE + 12; }
-
-  void Lines(std::string_view text, const Style& style, size_t max_lines = 1, double indent = 0) {
-    const double line = style.size < FONT ? NOTE_LINE : LINE;
-    for (const std::string& piece : Wrapped(text, RIGHT - LEFT - indent, style.size, max_lines)) {
-      SvgText(svg_, LEFT + indent, y_, piece, Attributes(style));
-      y_ += line;
-    }
-  }
-  void Heading(std::string_view text) {
-    y_ += 8;
-    svg_ << "<line class=\"mg-rule\" x1=\"" << LEFT << "\" y1=\"" << y_ - 18 << "\" x2=\"" << RIGHT << "\" y2=\""
-         << y_ - 18 << "\" stroke=\"#d5d2c8\" stroke-width=\"1\"/>\n";
-    Lines(text, HEADING);
-    y_ += 2;
-  }
-  void Field(std::string_view name, std::string_view value, size_t max_lines = 3) {
-    SvgText(svg_, LEFT, y_, name, Attributes(NAME));
-    for (const std::string& piece : Wrapped(value, RIGHT - LEFT - NAME_WIDTH, FONT, max_lines)) {
-      SvgText(svg_, LEFT + NAME_WIDTH, y_, piece, Attributes(PLAIN));
-      y_ += LINE;
-    }
-  }
-  void Gap(double by = LINE / 2) { y_ += by; }
-
-  // A key entry: a sample drawn by draw(left, middle) on a patch of sea,
-  // then its words.
-  template <typename Draw>
-  void Key(std::string_view text, Draw draw, size_t max_lines = 2) {
-    const double top = y_ - 13;
-    svg_ << "<rect x=\"" << LEFT << "\" y=\"" << top << "\" width=\"" << SAMPLE_WIDTH
-         << "\" height=\"18\" rx=\"2\" fill=\"" << chart_.palette->sea << "\"/>\n";
-    draw(LEFT, top + 9);
-    Lines(text, PLAIN, max_lines, SAMPLE_WIDTH + 8);
-    y_ += 3;
-  }
-
-  // Two entries side by side, for short words.
-  template <typename DrawFirst, typename DrawSecond>
-  void Pair(std::string_view first, DrawFirst draw_first, std::string_view second, DrawSecond draw_second) {
-    const double top = y_ - 13;
-    constexpr double HALF = (RIGHT - LEFT) / 2;
-    for (int i = 0; i < (second.empty() ? 1 : 2); ++i) {
-      svg_ << "<rect x=\"" << LEFT + i * HALF << "\" y=\"" << top << "\" width=\"" << SAMPLE_WIDTH
-           << "\" height=\"18\" rx=\"2\" fill=\"" << chart_.palette->sea << "\"/>\n";
-      if (i == 0) {
-        draw_first(LEFT, top + 9);
-      } else {
-        draw_second(LEFT + HALF, top + 9);
-      }
-      const std::vector<std::string> words = Wrapped(i == 0 ? first : second, HALF - SAMPLE_WIDTH - 12, FONT, 1);
-      if (!words.empty()) SvgText(svg_, LEFT + i * HALF + SAMPLE_WIDTH + 8, y_, words.front(), Attributes(PLAIN));
-    }
-    y_ += LINE + 3;
-  }
-
-  // A player squadron's entry: its tag on its colour, then its words.
-  template <typename Draw>
-  void Squadron(const LabelWords& words, Draw draw, size_t max_lines) {
-    const double top = y_ - 13;
-    svg_ << "<rect x=\"" << LEFT << "\" y=\"" << top << "\" width=\"" << SAMPLE_WIDTH
-         << "\" height=\"18\" rx=\"2\" fill=\"" << chart_.palette->sea << "\"/>\n";
-    draw(LEFT, top + 9);
-    const double tag_left = LEFT + SAMPLE_WIDTH + 8;
-    const double tag_width = TextWidth(words.tag, FONT) + 8;
-    // Outlined, as a white or yellow patch would not show on the panel.
-    svg_ << "<rect x=\"" << tag_left << "\" y=\"" << top << "\" width=\"" << tag_width
-         << "\" height=\"18\" rx=\"3\" fill=\"" << words.tag_fill << "\" stroke=\"#14202b\" stroke-width=\"0.8\"/>\n";
-    SvgText(svg_, tag_left + 4, y_, words.tag,
-            "font-size=\"13\" font-weight=\"bold\" fill=\"" + std::string(words.tag_ink) + "\"");
-    const double indent = SAMPLE_WIDTH + 8 + tag_width + 6;
-    Lines(words.rest, PLAIN, max_lines, indent);
-    y_ += 3;
-  }
-
- private:
-  const Chart& chart_;
-  Svg& svg_;
-  double y_ = 30;
-};
-
-// A hull lying east on a patch of the legend, as the chart draws it.
-void Sample(Svg& svg, const Chart& chart, const ChartForce* force, HullKind kind, double left, double middle,
-            int copies = 2) {
+void KeySample(Svg& svg, const Chart& chart, const ChartForce* force, HullKind kind, double left, double middle,
+               int copies) {
   const MapPalette& palette = *chart.palette;
   HullStyle style;
   if (!force) {
@@ -179,6 +57,20 @@ void Sample(Svg& svg, const Chart& chart, const ChartForce* force, HullKind kind
   }
 }
 
+void WriteConditions(const BriefingFacts& facts, TextColumn& column, size_t field_lines, size_t objectives) {
+  column.Field("Where", WhereWords(facts), field_lines);
+  column.Field("When", WhenWords(facts), field_lines);
+  column.Field("Light", LightWords(facts), field_lines);
+  column.Field("Weather", facts.weather.empty() ? "not given" : WeatherWords(facts.weather), field_lines);
+  if (facts.objectives.empty()) column.Field("Objective", "none");
+  for (size_t i = 0; i < facts.objectives.size() && i < objectives; ++i) {
+    column.Field(i == 0 ? (facts.objectives.size() == 1 ? "Objective" : "Objectives") : "",
+                 ObjectiveLine(facts.objectives[i]), 2);
+  }
+}
+
+namespace {
+
 // "the file's title" is news only where it says more than the file name
 // and marigen's own "(koop) " and seed words.
 bool TitleSaysMore(std::string_view title, std::string_view file_name) {
@@ -195,29 +87,18 @@ HullKind KindOfForce(const Chart& chart, const ChartForce& force) {
   return HullKindOf(chart.model.units[force.lead].type_abbreviation);
 }
 
-void WriteScenario(const Chart& chart, Column& column) {
+void WriteScenario(const Chart& chart, TextColumn& column) {
   const BriefingFacts& facts = chart.facts;
   column.Lines(chart.options.players_view ? "PLAYERS' VIEW" : "SCENARIO MAP", KICKER);
-  column.Lines(facts.file_name.empty() ? "(no file name)" : facts.file_name, BOLD, 3);
-  if (TitleSaysMore(facts.title, facts.file_name)) column.Lines(facts.title, GREY, 2);
+  column.Lines(facts.file_name.empty() ? "(no file name)" : facts.file_name, LEGEND.bold, 3);
+  if (TitleSaysMore(facts.title, facts.file_name)) column.Lines(facts.title, LEGEND.grey, 2);
   column.Gap(6);
-  column.Field("Where", WhereWords(facts));
-  column.Field("When", WhenWords(facts));
-  column.Field("Light", LightWords(facts));
-  column.Field("Weather", facts.weather.empty() ? "not given" : WeatherWords(facts.weather));
-  if (facts.objectives.empty()) column.Field("Objective", "none");
-  for (size_t i = 0; i < facts.objectives.size() && i < 3; ++i) {
-    column.Field(i == 0 ? (facts.objectives.size() == 1 ? "Objective" : "Objectives") : "",
-                 ObjectiveLine(facts.objectives[i]), 2);
-  }
+  WriteConditions(facts, column);
   column.Field("Contact", ContactWords(facts, "NM"), 4);
   if (chart.support && facts.lead) {
-    column.Field("Support",
-                 MilesWords(chart.support->range_nm) + " NM, bearing " + HeadingWords(chart.support->bearing) +
-                     ", from " + *facts.lead,
-                 3);
+    column.Field("Support", RangeFromWords(chart.support->range_nm, chart.support->bearing, *facts.lead, "NM"), 3);
   }
-  if (chart.options.players_view) column.Lines("Enemy: the contact report only.", NOTE);
+  if (chart.options.players_view) column.Lines("Enemy: the contact report only.", LEGEND.note);
 }
 
 // How much of the key a legend that would not fit the chart's height
@@ -225,7 +106,7 @@ void WriteScenario(const Chart& chart, Column& column) {
 // line of a force's words.
 enum class Fit { Whole, WithoutNotes, Compact };
 
-void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Column& column, Svg& svg) {
+void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, TextColumn& column, Svg& svg) {
   const bool notes = fit == Fit::Whole;
   const bool compact = fit == Fit::Compact;
   const MapPalette& palette = *chart.palette;
@@ -236,7 +117,7 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
     ++listed;
     const std::string label = ForceLabelText(chart, index);
     const HullKind kind = KindOfForce(chart, force);
-    const auto sample = [&](double left, double middle) { Sample(svg, chart, &force, kind, left, middle); };
+    const auto sample = [&](double left, double middle) { KeySample(svg, chart, &force, kind, left, middle); };
     if (force.players) {
       LabelWords words;
       words.tag = force.tag;
@@ -249,9 +130,9 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
     }
   }
   if (chart.shown.size() > listed) {
-    column.Lines("and " + std::to_string(chart.shown.size() - listed) + " more forces", NOTE);
+    column.Lines("and " + std::to_string(chart.shown.size() - listed) + " more forces", LEGEND.note);
   }
-  if (chart.shown.empty()) column.Lines("no ships", GREY);
+  if (chart.shown.empty()) column.Lines("no ships", LEGEND.grey);
 
   column.Heading("Ships");
   std::vector<HullKind> kinds;
@@ -263,24 +144,24 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
   for (size_t i = 0; i < kinds.size(); i += 2) {
     column.Pair(
         HullKindWords(kinds[i]),
-        [&](double left, double middle) { Sample(svg, chart, nullptr, kinds[i], left, middle, 1); },
+        [&](double left, double middle) { KeySample(svg, chart, nullptr, kinds[i], left, middle, 1); },
         i + 1 < kinds.size() ? HullKindWords(kinds[i + 1]) : "",
         [&](double left, double middle) {
-          if (i + 1 < kinds.size()) Sample(svg, chart, nullptr, kinds[i + 1], left, middle, 1);
+          if (i + 1 < kinds.size()) KeySample(svg, chart, nullptr, kinds[i + 1], left, middle, 1);
         });
   }
-  if (notes) column.Lines("The players' ships filled, the computer's hollow.", NOTE, 2);
+  if (notes) column.Lines("The players' ships filled, the computer's hollow.", LEGEND.note, 2);
   if (chart.not_drawn > 0) {
     column.Lines(
-        "Not drawn: " + std::to_string(chart.not_drawn) + " ships past the first " + std::to_string(MOST_SHIPS), NOTE,
+        "Not drawn: " + std::to_string(chart.not_drawn) + " ships past the first " + std::to_string(MOST_SHIPS), LEGEND.note,
         2);
   }
-  if (chart.uncharted > 0) column.Lines("Not charted, no position: " + std::to_string(chart.uncharted), NOTE);
+  if (chart.uncharted > 0) column.Lines("Not charted, no position: " + std::to_string(chart.uncharted), LEGEND.note);
   if (omissions.labels > 0) {
-    column.Lines("Labels left out for room: " + std::to_string(omissions.labels), NOTE);
+    column.Lines("Labels left out for room: " + std::to_string(omissions.labels), LEGEND.note);
   }
   if (chart.view.courses_left_out > 0) {
-    column.Lines("Course arrows left out: " + std::to_string(chart.view.courses_left_out), NOTE);
+    column.Lines("Course arrows left out: " + std::to_string(chart.view.courses_left_out), LEGEND.note);
   }
 
   column.Heading("Chart");
@@ -307,7 +188,7 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
     std::string letters;
     for (const Inset& inset : chart.insets) letters += (letters.empty() ? "" : ", ") + std::string(1, inset.letter);
     column.Lines((chart.insets.size() == 1 ? "Inset " : "Insets ") + letters + ": magnified, framed on the chart",
-                 PLAIN, 2);
+                 LEGEND.plain, 2);
   }
   const auto step_words = [](int minutes) {
     return minutes % 60 == 0 ? std::to_string(minutes / 60) + "\xC2\xB0" : std::to_string(minutes) + "'";
@@ -315,12 +196,12 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Colu
   const std::string grid = "rid " + step_words(chart.latitude_step) + " lat, " + step_words(chart.longitude_step) +
                            " long; scale bar " + SvgNumber(chart.view.scale_miles) + " NM";
   column.Lines(chart.rings > 0 ? "Rings " + SvgNumber(chart.ring_miles) + " NM round the lead; g" + grid : "G" + grid,
-               PLAIN, 3);
+               LEGEND.plain, 3);
   if (notes) {
     column.Lines(
         "Arrows without a speed show the way only. North up; distances true at the centre. Hover over "
         "a ship for its name.",
-        NOTE, 3);
+        LEGEND.note, 3);
   }
 }
 
@@ -331,7 +212,7 @@ LegendLayout DrawLegend(const Chart& chart, const ChartOmissions& omissions, Svg
   svg << "<rect class=\"mg-panel\" x=\"" << PANEL.left << "\" y=\"" << PANEL.top << "\" width=\"" << PANEL.width()
       << "\" height=\"" << PANEL.height() << "\" fill=\"#f4f2ec\"/>\n";
   Svg scenario;
-  Column first(chart, scenario);
+  TextColumn first(LEGEND, chart.palette->sea, scenario);
   WriteScenario(chart, first);
   layout.scenario_height = first.height();
   svg << "<g class=\"legend mg-legend-a\" transform=\"translate(" << PANEL.left << " " << PANEL.top << ")\">\n"
@@ -339,7 +220,7 @@ LegendLayout DrawLegend(const Chart& chart, const ChartOmissions& omissions, Svg
   Svg key;
   for (const Fit fit : {Fit::Whole, Fit::WithoutNotes, Fit::Compact}) {
     key.text.clear();
-    Column second(chart, key);
+    TextColumn second(LEGEND, chart.palette->sea, key);
     WriteKey(chart, omissions, fit, second, key);
     layout.key_height = second.height();
     if (layout.scenario_height + layout.key_height <= PANEL.height()) break;

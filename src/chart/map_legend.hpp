@@ -10,6 +10,7 @@
 
 #include "chart/map_chart.hpp"
 #include "chart/svg_writer.hpp"
+#include "chart/text_column.hpp"
 
 // What the chart had to leave out, for the legend to say.
 struct ChartOmissions {
@@ -22,3 +23,13 @@ struct LegendLayout {
 };
 
 LegendLayout DrawLegend(const Chart& chart, const ChartOmissions& omissions, Svg& svg);
+
+// The sample of a key entry: copies of a hull lying east on its patch, as
+// the chart draws the force's ships (without a force, as ink).
+void KeySample(Svg& svg, const Chart& chart, const ChartForce* force, HullKind kind, double left, double middle,
+               int copies = 2);
+
+// Where, when, light, weather and the objectives in the briefing's words:
+// what the legend and a player's card both say of the battle. Each field at
+// most field_lines lines, and the first few objectives, each at most two.
+void WriteConditions(const BriefingFacts& facts, TextColumn& column, size_t field_lines = 3, size_t objectives = 3);

@@ -151,11 +151,7 @@ std::string HeadingDigits(double orientation) {
 
 std::string UnitTooltip(const ScenarioUnit& unit, std::string_view force) {
   std::string text = unit.name.empty() ? "Unnamed ship" : unit.name;
-  const std::string_view class_label = ClassLabel(unit.class_id);
-  const std::string kind = KindWord(unit.type_abbreviation);
-  std::string what;
-  if (!class_label.empty()) what = std::string(class_label) + " class";
-  if (!kind.empty()) what += (what.empty() ? "" : " ") + kind;
+  const std::string what = ClassAndKindWords(unit.class_id, unit.type_abbreviation);
   if (!what.empty()) text += ", " + what;
   if (!force.empty()) text += ", " + std::string(force);
   return text + ", heading " + HeadingDigits(unit.orientation) + "\xC2\xB0";

@@ -18,6 +18,7 @@ enum : int {
   READ_OPTION,
   SUMMARY_OPTION,
   MAP_OPTION,
+  CARDS_OPTION,
   JSON_OPTION,
   PLAYERS_VIEW_OPTION,
   LIGHT_OPTION,
@@ -37,6 +38,7 @@ constexpr struct option LONG_OPTIONS[] = {
     {"read", required_argument, nullptr, READ_OPTION},
     {"summary", no_argument, nullptr, SUMMARY_OPTION},
     {"map", no_argument, nullptr, MAP_OPTION},
+    {"cards", no_argument, nullptr, CARDS_OPTION},
     {"json", no_argument, nullptr, JSON_OPTION},
     {"players-view", no_argument, nullptr, PLAYERS_VIEW_OPTION},
     {"init", no_argument, nullptr, INIT_OPTION},
@@ -169,6 +171,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       case MAP_OPTION:
         options.map = true;
         break;
+      case CARDS_OPTION:
+        options.cards = true;
+        break;
       case JSON_OPTION:
         options.json = true;
         break;
@@ -235,11 +240,15 @@ std::string UsageText() {
          "                        Caroline Islands, South China Sea or Central Pacific\n"
          "  -o, --output-dir=DIR  write the scenario into DIR (it must exist)\n"
          "      --read=FILE       show the scenario in FILE instead of writing one: its\n"
-         "                        briefing, or with --map only its map, beside FILE or\n"
-         "                        in --output-dir\n"
+         "                        briefing, or with --map or --cards only those, beside\n"
+         "                        FILE or in --output-dir\n"
          "      --summary         print the briefing of each scenario written (or of the\n"
          "                        one read)\n"
          "      --map             also write a map of each scenario, NAME.svg beside NAME.sdf\n"
+         "      --cards           also write a card for each player of each scenario,\n"
+         "                        NAME.P1.svg, NAME.P2.svg, ...: his squadron, orders,\n"
+         "                        contact and a small chart on one A5 page, always in\n"
+         "                        the players' view\n"
          "      --json            print the briefing as one JSON object per line\n"
          "      --players-view    show the enemy only as a contact report (bearing and\n"
          "                        range), in the briefing and on the map\n"

@@ -22,6 +22,7 @@ struct Options {
   std::optional<std::string> read;    // --read: a scenario file to show
   bool summary = false;
   bool map = false;
+  bool cards = false;  // --cards: a card for each player
   bool json = false;
   bool players_view = false;
   bool init = false;

@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "driver/options.hpp"
 #include "driver/scenario_batch.hpp"
@@ -102,10 +103,9 @@ int32_t ClockSeed(std::time_t now) {
   return reading < 0 ? -reading : reading;
 }
 
-// Beside the scenario file, or in --output-dir.
-std::string MapPathFor(const std::string& scenario_path, const std::string& output_dir) {
-  const std::string path = MapFileFor(scenario_path);
-  return output_dir.empty() ? path : PathIn(output_dir, std::string(BaseName(path)));
+// A view of the scenario file at its path, beside it or in --output-dir.
+std::string ViewPathFor(const std::string& view_path, const std::string& output_dir) {
+  return output_dir.empty() ? view_path : PathIn(output_dir, std::string(BaseName(view_path)));
 }
 
 // The model of a scenario file, or nothing when the run must stop; the
@@ -128,10 +128,10 @@ std::optional<ScenarioModel> ReadScenarioFile(const std::string& path, RunEnviro
   return std::move(read.model);
 }
 
-// --read: a scenario file of any origin, shown as a briefing or a map. A
-// map is prepared unnamed into *map, for the caller to drop should the run
-// stop before it takes its name.
-int ShowScenarioFile(const Options& options, RunEnvironment* environment, PendingFile* map) {
+// --read: a scenario file of any origin, shown as a briefing, or written
+// as a map and cards. These are prepared unnamed into *views, for the
+// caller to drop should the run stop before they take their names.
+int ShowScenarioFile(const Options& options, RunEnvironment* environment, std::vector<PendingFile>* views) {
   FileSystem& fs = *environment->file_system;
   const std::string& path = *options.read;
   int status = EXIT_RUN_FAILED;
@@ -139,31 +139,58 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment, Pendin
   if (!model) return status;
   const std::string_view name = BaseName(path);
   const ViewOptions view{options.json, options.players_view};
-  const std::string briefing = !options.map || options.summary ? BriefingOf(*model, name, std::nullopt, view) : "";
-  if (!options.map) return Print(environment, briefing) ? EXIT_OK : EXIT_RUN_FAILED;
+  const bool files = options.map || options.cards;
+  const std::string briefing = !files || options.summary ? BriefingOf(*model, name, std::nullopt, view) : "";
+  if (!files) return Print(environment, briefing) ? EXIT_OK : EXIT_RUN_FAILED;
 
-  const std::string map_path = MapPathFor(path, options.output_dir);
-  RemoveStaleTemporaries(fs, DirectoryOf(map_path), environment->clock());
-  const Status written = PrepareFile(fs, map_path, MapOf(*model, name, view), true, map);
-  if (!written.ok()) return ReportFailure(environment, map_path, written.reason);
-  if (!Print(environment, (options.verbose ? EscapedForTerminal(map_path) + "\n" : "") + briefing)) {
-    DiscardFile(fs, map);
+  const std::string directory = DirectoryOf(ViewPathFor(path, options.output_dir));
+  RemoveStaleTemporaries(fs, directory, environment->clock());
+  const auto prepare = [&](const std::string& view_path, std::string bytes) {
+    PendingFile file;
+    const Status written = PrepareFile(fs, view_path, std::move(bytes), true, &file);
+    if (written.ok()) views->push_back(std::move(file));
+    return written;
+  };
+  std::string paths;
+  const auto prepared = [&](const std::string& view_path, std::string bytes) {
+    const Status written = prepare(view_path, std::move(bytes));
+    if (!written.ok()) {
+      DiscardAll(fs, views);
+      ReportFailure(environment, view_path, written.reason);
+      return false;
+    }
+    if (options.verbose) paths += EscapedForTerminal(view_path) + "\n";
+    return true;
+  };
+  if (options.map && !prepared(ViewPathFor(MapFileFor(path), options.output_dir), MapOf(*model, name, view))) {
     return EXIT_RUN_FAILED;
   }
-  const Status placed = CommitFile(fs, map);
-  if (!placed.ok()) return ReportFailure(environment, map_path, placed.reason);
-  fs.SyncDirectory(DirectoryOf(map_path));
+  if (options.cards) {
+    std::vector<std::string> cards = CardsOf(*model, name, std::nullopt);
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const std::string card_path = ViewPathFor(CardFileFor(path, static_cast<int>(i) + 1), options.output_dir);
+      if (!prepared(card_path, std::move(cards[i]))) return EXIT_RUN_FAILED;
+    }
+  }
+  if (!Print(environment, paths + briefing)) {
+    DiscardAll(fs, views);
+    return EXIT_RUN_FAILED;
+  }
+  std::string failed;
+  const Status placed = CommitTogether(fs, views, &failed);
+  if (!placed.ok()) return ReportFailure(environment, failed, placed.reason);
+  fs.SyncDirectory(directory);
   return EXIT_OK;
 }
 
 // Running out of memory, as a file near the size limit can make a small
 // machine do, is a failure like any other: said, with nothing written.
 int ShowScenarioFileWithinMemory(const Options& options, RunEnvironment* environment) {
-  PendingFile map;
+  std::vector<PendingFile> views;
   try {
-    return ShowScenarioFile(options, environment, &map);
+    return ShowScenarioFile(options, environment, &views);
   } catch (const std::bad_alloc&) {
-    DiscardFile(*environment->file_system, &map);
+    DiscardAll(*environment->file_system, &views);
     return ReportFailure(environment, *options.read, "out of memory");
   }
 }
@@ -207,6 +234,7 @@ int RunMarigen(int argc, char** argv, RunEnvironment* environment) {
   request.settings = source->settings;
   request.output_dir = options.output_dir;
   request.map = options.map;
+  request.cards = options.cards;
   request.summary = options.summary;
   request.json = options.json;
   request.players_view = options.players_view;

@@ -16,9 +16,8 @@ namespace {
 // One scenario on its way to disk.
 struct Item {
   std::string path;
-  std::optional<PendingFile> map;
-  PendingFile scenario;
-  std::string messages;  // printed right before it takes its name
+  std::vector<PendingFile> files;  // its map and cards, then the scenario itself
+  std::string messages;            // printed right before it takes its name
 };
 
 struct Batch {
@@ -33,11 +32,7 @@ struct Batch {
 };
 
 void DiscardFrom(Batch* batch, size_t first) {
-  for (size_t i = first; i < batch->waiting.size(); ++i) {
-    Item& item = batch->waiting[i];
-    if (item.map) DiscardFile(batch->fs, &*item.map);
-    DiscardFile(batch->fs, &item.scenario);
-  }
+  for (size_t i = first; i < batch->waiting.size(); ++i) DiscardAll(batch->fs, &batch->waiting[i].files);
   batch->waiting.clear();
 }
 
@@ -59,19 +54,10 @@ bool CommitWaiting(Batch* batch) {
       DiscardFrom(batch, i);
       return false;
     }
-    if (item.map) {
-      const Status placed = CommitFile(fs, &*item.map);
-      if (!placed.ok()) {
-        ReportFailure(batch->environment, item.map->path, placed.reason);
-        DiscardFrom(batch, i);
-        return false;
-      }
-    }
-    const Status placed = CommitFile(fs, &item.scenario);
+    std::string failed;
+    const Status placed = CommitTogether(fs, &item.files, &failed);
     if (!placed.ok()) {
-      // A map without its scenario would only mislead.
-      if (item.map) fs.Remove(item.map->path);
-      ReportFailure(batch->environment, item.path, placed.reason);
+      ReportFailure(batch->environment, failed, placed.reason);
       DiscardFrom(batch, i + 1);
       return false;
     }
@@ -96,9 +82,21 @@ bool Prepare(Batch* batch, size_t index) {
   item.path = PathIn(request.output_dir, scenario.file_name);
   const std::string code = EncodeShareCode({request.settings, seed});
 
-  std::string svg_path;
   std::string briefing;
-  if (request.map || request.summary) {
+  // Its map and cards, prepared first; dropped again should anything of
+  // the scenario fail.
+  const auto prepare = [&](const std::string& path, std::string bytes) {
+    PendingFile file;
+    const Status written = PrepareFile(batch->fs, path, std::move(bytes), batch->sync_each, &file);
+    if (!written.ok()) {
+      DiscardAll(batch->fs, &item.files);
+      ReportFailure(batch->environment, path, written.reason);
+      return false;
+    }
+    item.files.push_back(std::move(file));
+    return true;
+  };
+  if (request.map || request.cards || request.summary) {
     const ReadResult read = ReadScenario(scenario.bytes);
     if (!read.ok()) {
       ReportFailure(batch->environment, item.path, "cannot be read back: " + read.error.reason);
@@ -106,32 +104,31 @@ bool Prepare(Batch* batch, size_t index) {
     }
     const ViewOptions view{request.json, request.players_view};
     if (request.summary) {
-      if (index > 0 && !request.json) briefing = "\n";
-      briefing += BriefingOf(read.model, scenario.file_name, code, view);
+      // After a blank line from the one before; appended in steps, as GCC 12
+      // warns wrongly about this concatenation once it is inlined.
+      if (index > 0 && !request.json) briefing.push_back('\n');
+      briefing.append(BriefingOf(read.model, scenario.file_name, code, view));
     }
-    if (request.map) {
-      svg_path = PathIn(request.output_dir, MapFileFor(scenario.file_name));
-      PendingFile map;
-      const Status written = PrepareFile(batch->fs, svg_path, MapOf(read.model, scenario.file_name, view),
-                                         batch->sync_each, &map);
-      if (!written.ok()) {
-        ReportFailure(batch->environment, svg_path, written.reason);
-        return false;
+    if (request.map &&
+        !prepare(PathIn(request.output_dir, MapFileFor(scenario.file_name)), MapOf(read.model, scenario.file_name, view))) {
+      return false;
+    }
+    if (request.cards) {
+      std::vector<std::string> cards = CardsOf(read.model, scenario.file_name, code);
+      for (size_t i = 0; i < cards.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (!prepare(PathIn(request.output_dir, CardFileFor(scenario.file_name, number)), std::move(cards[i]))) {
+          return false;
+        }
       }
-      item.map = map;
     }
-  }
-  const Status written = PrepareFile(batch->fs, item.path, scenario.bytes, batch->sync_each, &item.scenario);
-  if (!written.ok()) {
-    if (item.map) DiscardFile(batch->fs, &*item.map);
-    ReportFailure(batch->environment, item.path, written.reason);
-    return false;
   }
   if (request.verbose) {
     item.messages += EscapedForTerminal(item.path) + "\n";
-    if (request.map) item.messages += EscapedForTerminal(svg_path) + "\n";
+    for (const PendingFile& file : item.files) item.messages += EscapedForTerminal(file.path) + "\n";
     item.messages += "code: " + code + "\n";
   }
+  if (!prepare(item.path, scenario.bytes)) return false;
   item.messages += briefing;
   batch->waiting.push_back(std::move(item));
   return true;
@@ -141,7 +138,9 @@ bool Prepare(Batch* batch, size_t index) {
 
 int WriteScenarios(const BatchRequest& request, RunEnvironment* environment) {
   FileSystem& fs = *environment->file_system;
-  const size_t files_per_scenario = request.map ? 2 : 1;
+  // Each prepared file holds a descriptor open until it takes its name.
+  const size_t files_per_scenario =
+      1 + (request.map ? 1 : 0) + (request.cards ? static_cast<size_t>(std::clamp(request.settings.N_PLAYERS, 1, 8)) : 0);
   const size_t chunk = std::max<size_t>(1, fs.OpenFileRoom() / files_per_scenario);
   Batch batch{request, environment, fs, request.seeds.size() == 1 || !fs.CanSyncFileSystem(), chunk, {}};
   for (size_t index = 0; index < request.seeds.size(); ++index) {

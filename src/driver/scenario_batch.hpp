@@ -16,6 +16,7 @@ struct BatchRequest {
   std::vector<int32_t> seeds;  // rising, one scenario each
   std::string output_dir;  // empty for the working directory
   bool map = false;
+  bool cards = false;
   bool summary = false;
   bool json = false;
   bool players_view = false;

@@ -210,6 +210,27 @@ void DiscardFile(FileSystem& fs, PendingFile* pending) {
   *pending = PendingFile{};
 }
 
+Status CommitTogether(FileSystem& fs, std::vector<PendingFile>* files, std::string* failed) {
+  Status status;
+  for (size_t i = 0; i < files->size(); ++i) {
+    PendingFile& file = (*files)[i];
+    const std::string path = file.path;
+    status = CommitFile(fs, &file);
+    if (status.ok()) continue;
+    *failed = path;
+    for (size_t before = 0; before < i; ++before) fs.Remove((*files)[before].path);
+    for (size_t after = i + 1; after < files->size(); ++after) DiscardFile(fs, &(*files)[after]);
+    break;
+  }
+  files->clear();
+  return status;
+}
+
+void DiscardAll(FileSystem& fs, std::vector<PendingFile>* files) {
+  for (PendingFile& file : *files) DiscardFile(fs, &file);
+  files->clear();
+}
+
 Status WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes) {
   PendingFile pending;
   const Status prepared = PrepareFile(fs, path, std::string(bytes), true, &pending);

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/file_system.hpp"
 
@@ -33,6 +34,16 @@ Status CommitFile(FileSystem& fs, PendingFile* pending);
 
 // Drops a prepared file; nothing of it remains.
 void DiscardFile(FileSystem& fs, PendingFile* pending);
+
+// Puts prepared files under their names in order, the one that matters most
+// last: a scenario after its map and cards. If one cannot take its name,
+// those before it are removed again and those after it dropped, as a map
+// or a card without its scenario would only mislead; *failed is then its
+// path. The files are empty afterwards either way.
+Status CommitTogether(FileSystem& fs, std::vector<PendingFile>* files, std::string* failed);
+
+// Drops every prepared file of the group.
+void DiscardAll(FileSystem& fs, std::vector<PendingFile>* files);
 
 // Prepare, durably, and commit: on failure nothing new is left at path and a
 // file that was there stays as it was.

@@ -1,6 +1,7 @@
 #include "driver/views.hpp"
 
 #include "chart/map.hpp"
+#include "chart/player_card.hpp"
 #include "preview/briefing.hpp"
 
 std::string BriefingOf(const ScenarioModel& model, std::string_view file_name, std::optional<std::string> code,
@@ -19,10 +20,26 @@ std::string MapOf(const ScenarioModel& model, std::string_view file_name, ViewOp
   return MapSvg(model, map);
 }
 
-std::string MapFileFor(std::string_view scenario_path) {
+std::vector<std::string> CardsOf(const ScenarioModel& model, std::string_view file_name,
+                                 std::optional<std::string> code) {
+  return PlayerCards(model, {std::string(file_name), std::move(code)});
+}
+
+namespace {
+
+// The path without its ".sdf".
+std::string Stem(std::string_view scenario_path) {
   std::string path(scenario_path);
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".sdf") == 0) path.resize(path.size() - 4);
-  return path + ".svg";
+  return path;
+}
+
+}  // namespace
+
+std::string MapFileFor(std::string_view scenario_path) { return Stem(scenario_path) + ".svg"; }
+
+std::string CardFileFor(std::string_view scenario_path, int number) {
+  return Stem(scenario_path) + ".P" + std::to_string(number) + ".svg";
 }
 
 std::string_view BaseName(std::string_view path) {

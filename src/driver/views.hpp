@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scenario_types.hpp"
 
@@ -18,8 +19,15 @@ std::string BriefingOf(const ScenarioModel& model, std::string_view file_name, s
 
 std::string MapOf(const ScenarioModel& model, std::string_view file_name, ViewOptions options);
 
+// The players' cards, P1 first: the players' view, whatever the options.
+std::vector<std::string> CardsOf(const ScenarioModel& model, std::string_view file_name,
+                                 std::optional<std::string> code);
+
 // The map of the scenario file at path: "NAME.svg" for "NAME.sdf".
 std::string MapFileFor(std::string_view scenario_path);
+
+// The card of player squadron P<number>: "NAME.P3.svg" for "NAME.sdf".
+std::string CardFileFor(std::string_view scenario_path, int number);
 
 // The file name without its folder.
 std::string_view BaseName(std::string_view path);

@@ -3,8 +3,6 @@
 // and the objectives. Every string from the file is made printable first.
 #include "preview/briefing.hpp"
 
-#include <unordered_map>
-
 #include "preview/briefing_facts.hpp"
 #include "preview/briefing_words.hpp"
 #include "preview/scenario_words.hpp"
@@ -58,15 +56,9 @@ std::string ForceLine(const ForceFacts& force) {
 
 // "3 Fletcher class destroyers: USS A, USS B, USS C", the names wrapped
 // onto further lines rather than past the edge of the terminal.
-// label is the class label, or the whole class id where two classes of the
-// force share a label (the game's MSCCargoGE and MFCCargoGE are both
-// CargoGE).
 void AppendClass(std::string* out, const ClassFacts& ship_class, std::string_view label) {
-  const bool plural = ship_class.names.size() != 1;
   std::string line(CLASS_INDENT);
-  line += std::to_string(ship_class.names.size()) + " ";
-  if (!label.empty()) line += PrintableText(label) + " class ";
-  line += ship_class.type.empty() ? (plural ? "ships" : "ship") : PrintableText(KindWord(ship_class.type, plural));
+  line += ClassCountWords(ship_class, label);
   line += ":";
   size_t width = CharacterCount(line);
   for (size_t i = 0; i < ship_class.names.size(); ++i) {
@@ -101,11 +93,8 @@ void AppendSide(std::string* out, const SideFacts& side) {
   if (side.forces.empty()) *out += std::string(FORCE_INDENT) + "no ships\n";
   for (const ForceFacts& force : side.forces) {
     *out += ForceLine(force);
-    std::unordered_map<std::string_view, int> labels;
-    for (const ClassFacts& ship_class : force.classes) ++labels[ship_class.label];
-    for (const ClassFacts& ship_class : force.classes) {
-      AppendClass(out, ship_class, labels[ship_class.label] > 1 ? ship_class.class_id : ship_class.label);
-    }
+    const std::vector<std::string_view> labels = ClassLabels(force);
+    for (size_t i = 0; i < force.classes.size(); ++i) AppendClass(out, force.classes[i], labels[i]);
   }
 }
 

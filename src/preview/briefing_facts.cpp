@@ -64,6 +64,7 @@ ForceFacts FactsOfForce(const ScenarioModel& model, const std::vector<Force>& fo
     class_facts.label = ClassLabel(ship_class.class_id);
     class_facts.type = ship_class.type_abbreviation;
     for (const size_t i : ship_class.units) class_facts.names.push_back(model.units[i].name);
+    class_facts.units = ship_class.units;
   }
   return facts;
 }

@@ -22,6 +22,7 @@ struct ClassFacts {
   std::string label;  // the class id without its type prefix
   std::string type;   // TypeAbrev
   std::vector<std::string_view> names;  // into the model, which outlives the facts
+  std::vector<size_t> units;            // the same ships, into model.units
 };
 
 struct ForceFacts {

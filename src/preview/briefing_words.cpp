@@ -1,9 +1,11 @@
 #include "preview/briefing_words.hpp"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "preview/navigation.hpp"
 #include "preview/scenario_words.hpp"
+#include "preview/ship_words.hpp"
 #include "text/number_text.hpp"
 #include "text/utf8_text.hpp"
 
@@ -61,11 +63,36 @@ std::string WhereWords(const BriefingFacts& facts) {
 std::string ContactWords(const BriefingFacts& facts, std::string_view miles) {
   if (!facts.lead) return "no lead ship: no ship is under the players' control";
   if (!facts.contact) return "none: no enemy ship";
-  const ContactFacts& contact = *facts.contact;
-  std::string text = MilesWords(contact.range_nm) + " " + std::string(miles) + ", bearing " +
-                     HeadingWords(contact.bearing) + ", from " + PrintableText(*facts.lead);
+  return ContactFromWords(*facts.contact, *facts.lead, miles);
+}
+
+std::string RangeFromWords(double nautical_miles, int32_t bearing, std::string_view from, std::string_view miles) {
+  return MilesWords(nautical_miles) + " " + std::string(miles) + ", bearing " + HeadingWords(bearing) + ", from " + PrintableText(from);
+}
+
+std::string ContactFromWords(const ContactFacts& contact, std::string_view from, std::string_view miles) {
+  std::string text = RangeFromWords(contact.range_nm, contact.bearing, from, miles);
   if (contact.to) text += " to " + PrintableText(*contact.to);
   return text;
+}
+
+std::vector<std::string_view> ClassLabels(const ForceFacts& force) {
+  std::unordered_map<std::string_view, int> uses;
+  for (const ClassFacts& ship_class : force.classes) ++uses[ship_class.label];
+  std::vector<std::string_view> labels;
+  labels.reserve(force.classes.size());
+  for (const ClassFacts& ship_class : force.classes) {
+    labels.push_back(uses[ship_class.label] > 1 ? ship_class.class_id : ship_class.label);
+  }
+  return labels;
+}
+
+std::string ClassCountWords(const ClassFacts& ship_class, std::string_view label) {
+  const bool plural = ship_class.names.size() != 1;
+  std::string words = std::to_string(ship_class.names.size()) + " ";
+  if (!label.empty()) words += PrintableText(label) + " class ";
+  words += ship_class.type.empty() ? (plural ? "ships" : "ship") : PrintableText(KindWord(ship_class.type, plural));
+  return words;
 }
 
 std::string ObjectiveLine(const ObjectiveFacts& objective) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "preview/briefing_facts.hpp"
 #include "preview/scenario_words.hpp"  // HeadingWords
@@ -27,6 +28,21 @@ std::string WhereWords(const BriefingFacts& facts);
 // "17.0 nm, bearing 193°, from USS Black Pearl to 1934A Class" with the
 // given abbreviation of the nautical mile, or why there is no contact.
 std::string ContactWords(const BriefingFacts& facts, std::string_view miles = "nm");
+
+// "17.0 NM, bearing 193°, from USS Black Pearl": a range and bearing from a
+// ship, named as the file names it.
+std::string RangeFromWords(double nautical_miles, int32_t bearing, std::string_view from, std::string_view miles);
+
+// The contact from one ship, as ContactWords words it.
+std::string ContactFromWords(const ContactFacts& contact, std::string_view from, std::string_view miles);
+
+// What each class of the force is called, in the order of its classes: its
+// label, or its whole id where another class of the force has the same
+// label (the game's MSCCargoGE and MFCCargoGE are both CargoGE).
+std::vector<std::string_view> ClassLabels(const ForceFacts& force);
+
+// "3 Fletcher class destroyers" for a class called by the label.
+std::string ClassCountWords(const ClassFacts& ship_class, std::string_view label);
 
 // "destroy 79% of the enemy (primary)".
 std::string ObjectiveLine(const ObjectiveFacts& objective);

@@ -40,19 +40,25 @@ Roles RolesOf(const ScenarioModel& model) {
     }
   }
   if (!roles.lead) return roles;
-  const ScenarioUnit& lead = model.units[*roles.lead];
   const std::vector<int32_t> sides = SidesOfUnits(model);
   roles.players_side = sides[*roles.lead];
-  double nearest = 0;
+  roles.nearest_enemy = NearestOnOtherSide(model, sides, roles.players_side, model.units[*roles.lead].location);
+  return roles;
+}
+
+std::optional<size_t> NearestOnOtherSide(const ScenarioModel& model, const std::vector<int32_t>& sides, int32_t side,
+                                         Position from) {
+  std::optional<size_t> nearest;
+  double nearest_miles = 0;
   for (size_t i = 0; i < model.units.size(); ++i) {
-    if (sides[i] == roles.players_side) continue;
-    const double miles = RangeAndBearingBetween(lead.location, model.units[i].location).nautical_miles;
+    if (sides[i] == side) continue;
+    const double miles = RangeAndBearingBetween(from, model.units[i].location).nautical_miles;
     // A position that gives no distance cannot be the nearest.
     if (!(miles >= 0)) continue;
-    if (!roles.nearest_enemy || miles < nearest) {
-      roles.nearest_enemy = i;
-      nearest = miles;
+    if (!nearest || miles < nearest_miles) {
+      nearest = i;
+      nearest_miles = miles;
     }
   }
-  return roles;
+  return nearest;
 }

@@ -19,3 +19,9 @@ struct Roles {
 };
 
 Roles RolesOf(const ScenarioModel& model);
+
+// The unit nearest to the position, by great-circle range, of those whose
+// side (of SidesOfUnits) is not the given one; nothing without one that
+// has a range.
+std::optional<size_t> NearestOnOtherSide(const ScenarioModel& model, const std::vector<int32_t>& sides, int32_t side,
+                                         Position from);

@@ -41,6 +41,15 @@ std::string KindWord(std::string_view type_abbreviation, bool plural) {
   return std::string(type_abbreviation);
 }
 
+std::string ClassAndKindWords(std::string_view class_id, std::string_view type_abbreviation) {
+  const std::string_view label = ClassLabel(class_id);
+  const std::string kind = KindWord(type_abbreviation);
+  std::string words;
+  if (!label.empty()) words = std::string(label) + " class";
+  if (!kind.empty()) words += (words.empty() ? "" : " ") + kind;
+  return words;
+}
+
 std::string NationalityWord(std::string_view nationality) {
   for (const Word& word : NATIONALITIES) {
     if (word.key == nationality) return std::string(word.singular);

@@ -12,6 +12,10 @@ std::string_view ClassLabel(std::string_view class_id);
 // abbreviation as it is written.
 std::string KindWord(std::string_view type_abbreviation, bool plural = false);
 
+// "Fletcher class destroyer": the class label and the kind, what of them
+// the file gives; empty for neither.
+std::string ClassAndKindWords(std::string_view class_id, std::string_view type_abbreviation);
+
 // "British", "Japanese", ... from a Nationality value; another value as it
 // is written, capitalised.
 std::string NationalityWord(std::string_view nationality);

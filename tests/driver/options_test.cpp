@@ -181,6 +181,9 @@ TEST(Options, UsageErrorsWriteNothingAndExitTwo) {
       {{"--read=a.sdf", "--count=1"}, "--read cannot be used with --count"},
       {{"--json"}, "--json needs --summary or --read"},
       {{"--players-view"}, "--players-view needs --summary, --read or --map"},
+      // The cards are the players' view, and no briefing, whatever these say.
+      {{"--cards", "--players-view"}, "--players-view needs --summary, --read or --map"},
+      {{"--cards", "--json"}, "--json needs --summary or --read"},
       {{"--count=0"}, "invalid count '0': expected a whole number from 1 to 1000"},
       {{"--count=1001"}, "invalid count '1001': expected a whole number from 1 to 1000"},
       {{"--count=2", "--seed=2146663353"}, "--count=2 from seed 2146663353 passes the largest seed, 2146663353"},

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chart/map.hpp"
+#include "chart/player_card.hpp"
 #include "driver/generation.hpp"
 #include "preview/briefing.hpp"
 #include "preview/briefing_facts.hpp"
@@ -220,18 +221,73 @@ TEST(Run, ABatchThatCannotBeMadeDurablePutsNothingInPlace) {
   EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
 
-TEST(Run, AScenarioThatCannotTakeItsNameLeavesNoMapEither) {
+TEST(Run, AScenarioThatCannotTakeItsNameLeavesNoMapOrCardEither) {
+  const std::vector<std::vector<std::string>> views = {{"--map"}, {"--cards"}, {"--map", "--cards", "-v"}};
+  for (const Way& way : WAYS) {
+    for (const std::vector<std::string>& options : views) {
+      SCOPED_TRACE(std::string(way.name) + " " + options.back());
+      TempDir dir;
+      fs::create_directory(dir.path() / SCENARIO);
+      FaultyFileSystem system;
+      system.unnamed_refused = way.unnamed_refused;
+      std::vector<std::string> arguments = {"--seed=15102030", "-c", (dir.path() / "none.cfg").string(), "-o",
+                                            dir.path().string()};
+      arguments.insert(arguments.end(), options.begin(), options.end());
+      const RunResult result = RunInProcess(arguments, system);
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.standard_error,
+                "marigen: " + (dir.path() / SCENARIO).string() + ": " + std::strerror(EISDIR) + "\n");
+      EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{SCENARIO});
+    }
+  }
+}
+
+// Each scenario of a batch with its cards, in chunks as few files may be
+// held open as a scenario has; a card that cannot be written leaves none of
+// the run's files.
+TEST(Run, CardsForEveryScenarioOfABatchOrNoneAtAll) {
+  const ScenarioSettings settings = SettingsFromText("#define N_PLAYERS 2\n");
+  const std::string code = EncodeShareCode({settings, 100});
+  for (const size_t room : {size_t{0}, size_t{3}}) {
+    SCOPED_TRACE(room);
+    TempDir dir;
+    FaultyFileSystem system;
+    system.open_file_room = room;
+    const RunResult result = RunInProcess({"--code=" + code, "--count=3", "--cards", "-o", dir.path().string()}, system);
+    EXPECT_EQ(result.status, 0) << result.standard_error;
+    EXPECT_EQ(system.file_system_syncs, room == 0 ? 1 : 3);
+    std::vector<std::string> expected;
+    for (int32_t seed = 100; seed < 103; ++seed) {
+      const Scenario scenario = GenerateScenario(settings, seed);
+      const ReadResult read = ReadScenario(scenario.bytes);
+      ASSERT_TRUE(read.ok());
+      const std::vector<std::string> cards =
+          PlayerCards(read.model, {scenario.file_name, EncodeShareCode({settings, seed})});
+      ASSERT_EQ(cards.size(), 2u);
+      const std::string stem = scenario.file_name.substr(0, scenario.file_name.size() - 4);
+      for (int number = 1; number <= 2; ++number) {
+        const std::string card = stem + ".P" + std::to_string(number) + ".svg";
+        EXPECT_EQ(ReadFile(dir.path() / card), cards[number - 1]) << card;
+        expected.push_back(card);
+      }
+      expected.push_back(scenario.file_name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(dir.path()), expected);
+  }
   for (const Way& way : WAYS) {
     SCOPED_TRACE(way.name);
     TempDir dir;
-    fs::create_directory(dir.path() / SCENARIO);
-    FaultyFileSystem system;
+    ThirdFileFails system;
     system.unnamed_refused = way.unnamed_refused;
     const RunResult result =
-        RunInProcess({"--map", "--seed=15102030", "-c", (dir.path() / "none.cfg").string(), "-o", dir.path().string()}, system);
+        RunInProcess({"--seed=15102030", "-c", (dir.path() / "none.cfg").string(), "-o", dir.path().string(), "--map",
+                      "--cards"},
+                     system);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.standard_error, "marigen: " + (dir.path() / SCENARIO).string() + ": " + std::strerror(EISDIR) + "\n");
-    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{SCENARIO});
+    const std::string second_card = (dir.path() / "(co-op) [4][3](TG){A}-15102030.P2.svg").string();
+    EXPECT_EQ(result.standard_error, "marigen: " + second_card + ": " + std::strerror(ENOSPC) + "\n");
+    EXPECT_TRUE(FilesIn(dir.path()).empty());
   }
 }
 
@@ -387,6 +443,43 @@ TEST(Run, ReadShowsAScenarioFileAndWritesOnlyItsMap) {
   EXPECT_EQ(result.standard_output, briefing);
   EXPECT_EQ(FilesIn(maps.path()), std::vector<std::string>{"mine.svg"});
   EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"mine.sdf", "mine.svg"}));
+}
+
+TEST(Run, ReadWritesACardForEachPlayerSquadron) {
+  TempDir dir, cards_dir;
+  const Scenario scenario = GenerateScenario(SettingsFromText("#define N_PLAYERS 3\n#define N_SPP 2\n"), SEED);
+  const fs::path file = dir.path() / "three.sdf";
+  WriteFile(file, scenario.bytes);
+  const ReadResult read = ReadScenario(scenario.bytes);
+  ASSERT_TRUE(read.ok());
+  const std::vector<std::string> cards = PlayerCards(read.model, {"three.sdf", std::nullopt});
+  ASSERT_EQ(cards.size(), 3u);
+  FaultyFileSystem system;
+
+  RunResult result = RunInProcess({"--read", file.string(), "--cards", "-v"}, system);
+  EXPECT_EQ(result.status, 0) << result.standard_error;
+  std::string paths;
+  for (const char* card : {"three.P1.svg", "three.P2.svg", "three.P3.svg"}) {
+    paths += (dir.path() / card).string() + "\n";
+    EXPECT_EQ(ReadFile(dir.path() / card), cards[card[7] - '1']) << card;
+  }
+  EXPECT_EQ(result.standard_output, paths);
+
+  result = RunInProcess({"--read", file.string(), "--cards", "--map", "--summary", "-o", cards_dir.path().string()}, system);
+  EXPECT_EQ(result.status, 0) << result.standard_error;
+  EXPECT_EQ(result.standard_output, BriefingText(read.model, {"three.sdf", std::nullopt, false}));
+  EXPECT_EQ(FilesIn(cards_dir.path()),
+            (std::vector<std::string>{"three.P1.svg", "three.P2.svg", "three.P3.svg", "three.svg"}));
+
+  // A card that cannot take its name takes the map and the cards before it
+  // away again.
+  TempDir failing;
+  fs::create_directory(failing.path() / "three.P2.svg");
+  result = RunInProcess({"--read", file.string(), "--map", "--cards", "-o", failing.path().string()}, system);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_error,
+            "marigen: " + (failing.path() / "three.P2.svg").string() + ": " + std::strerror(EISDIR) + "\n");
+  EXPECT_EQ(FilesIn(failing.path()), std::vector<std::string>{"three.P2.svg"});
 }
 
 TEST(Run, AFileThatCannotBeAScenarioIsNamedWithItsLine) {

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { loadCore, SETTING_KEYS } from '../core.js';
-import { DEFAULTS, MODULE, NATIVE, brokenFiles, nativeBatch, nativeRead, nativeScenario } from './harness.mjs';
+import { DEFAULTS, MODULE, NATIVE, brokenFiles, nativeBatch, nativeCards, nativeRead, nativeScenario } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
 
@@ -26,15 +26,20 @@ const VALUES = {
   SIZE_AID: [0, 1, 2, 3, 99],
 };
 
-test('the WebAssembly core writes the native program\'s files', async () => {
-  const core = loadCore(readFileSync(MODULE));
-  let state = 0x2545f491;
-  const draw = (n) => {
+// Whole numbers below n, drawn the same way on every run from the start given.
+function drawsFrom(start) {
+  let state = start;
+  return (n) => {
     state ^= state << 13;
     state ^= state >>> 17;
     state ^= state << 5;
     return (state >>> 0) % n;
   };
+}
+
+test('the WebAssembly core writes the native program\'s files', async () => {
+  const core = loadCore(readFileSync(MODULE));
+  const draw = drawsFrom(0x2545f491);
   const seeds = [0, 1, 764041, 770000, 770116, 15102030, 31225858, MAX_SEED];
   for (let i = 0; i < 160; i++) {
     const settings = Object.fromEntries(SETTING_KEYS.map((key) => [key, VALUES[key][draw(VALUES[key].length)]]));
@@ -133,4 +138,23 @@ test('six cards are the six files of marigen --count=6, and leave the battle on 
     assert.ok(card.summary.where && card.summary.when && card.summary.forces, JSON.stringify(card.summary));
   });
   assert.equal(core.view(false).briefing, shown.briefing);
+});
+
+test('the players\' cards are the files of marigen --cards, drawing for drawing, and a file read has its own', () => {
+  const core = loadCore(readFileSync(MODULE));
+  const draw = drawsFrom(0x1b873593);
+  for (let i = 0; i < 24; i++) {
+    const settings = Object.fromEntries(SETTING_KEYS.map((key) => [key, VALUES[key][draw(VALUES[key].length - 1)]]));
+    const shown = core.generate(settings, draw(MAX_SEED + 1));
+    const cards = core.playerCards();
+    const native = nativeCards({ code: shown.code });
+    assert.equal(cards.length, native.length, shown.code);
+    cards.forEach((card, k) => assert.ok(Buffer.from(card).equals(native[k].bytes), `${native[k].fileName}: the bytes differ`));
+  }
+  const generated = nativeScenario({ ...DEFAULTS, N_PLAYERS: 3 }, 77);
+  core.read('mine.sdf', generated.bytes);
+  const read = core.playerCards();
+  const native = nativeCards({ fileName: 'mine.sdf', bytes: generated.bytes });
+  assert.deepEqual(native.map((file) => file.fileName), ['mine.P1.svg', 'mine.P2.svg', 'mine.P3.svg']);
+  read.forEach((card, k) => assert.ok(Buffer.from(card).equals(native[k].bytes), native[k].fileName));
 });

@@ -97,6 +97,28 @@ export function nativeFromCode(code, { playersView = false } = {}) {
   }
 }
 
+// The players' cards the command line writes with --cards, for a share code
+// ({ code }) or for a file of these bytes read under this name ({ fileName,
+// bytes }): [{ fileName, bytes }], P1 first.
+export function nativeCards({ code, fileName, bytes }) {
+  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
+  try {
+    const out = path.join(work, 'out');
+    mkdirSync(out);
+    if (code) {
+      execFileSync(NATIVE, [`--code=${code}`, '--cards', `--output-dir=${out}`]);
+    } else {
+      writeFileSync(path.join(work, fileName), bytes);
+      execFileSync(NATIVE, ['--read', fileName, '--cards', `--output-dir=${out}`], { cwd: work });
+    }
+    const numberOf = (name) => Number(/\.P(\d+)\.svg$/.exec(name)[1]);
+    return readdirSync(out).filter((name) => name.endsWith('.svg')).sort((a, b) => numberOf(a) - numberOf(b))
+      .map((name) => ({ fileName: name, bytes: readFileSync(path.join(out, name)) }));
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
 // The files `marigen --count=N` writes from a share code, with its further
 // options: [{ fileName, bytes }] in the order of their seeds.
 export function nativeBatch(code, count, options = []) {

@@ -1,7 +1,8 @@
 // The page in Debian's headless Chromium, served from 127.0.0.1: what it
-// downloads is what the command line writes, its share links and codes,
-// the players' view, its history, files read in it, the choice of six, the
-// keyboard, a phone's touch, the screen sizes, the size and the load time.
+// downloads is what the command line writes (the players' cards too, which
+// print one a page), its share links and codes, the players' view, its
+// history, files read in it, the choice of six, the keyboard, a phone's
+// touch, the screen sizes, the size and the load time.
 import assert from 'node:assert/strict';
 import { readFile, readdir, stat, mkdir, mkdtemp, writeFile, rm } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
@@ -9,8 +10,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  DEFAULTS, NATIVE, SCREENSHOTS, SITE, brokenFiles, enemyNames, launchBrowser, measureLoads, nativeBatch, nativeFromCode,
-  nativeRead, nativeScenario, serveSite,
+  DEFAULTS, NATIVE, SCREENSHOTS, SITE, brokenFiles, enemyNames, launchBrowser, measureLoads, nativeBatch, nativeCards,
+  nativeFromCode, nativeRead, nativeScenario, serveSite,
 } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
@@ -696,6 +697,71 @@ test('the map also as a PNG, drawn by the browser at twice the chart\'s size, at
   const [, , boxWidth, boxHeight] = (await page.getAttribute('#map svg', 'viewBox')).split(/[\s,]+/).map(Number);
   const scale = Math.min(2, 2400 / boxWidth);
   assert.deepEqual([width, height], [boxWidth * scale, boxHeight * scale].map(Math.round));
+  await context.close();
+});
+
+// A PDF's pages, counted by their page objects.
+function pdfPages(pdf) {
+  return { count: (pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? []).length };
+}
+
+test('the players\' cards: marigen --cards\'s files for a battle and a file read, a PNG of each, printed one a page', async (t) => {
+  // The policy lets no script of the page fetch; this test reads the links back.
+  const { page, context, errors } = await open(`#${CODES[4].code}`, { bypassCSP: true });
+  const cardsShown = async (count) => {
+    await page.waitForFunction((n) => document.querySelectorAll('#player-card-list a[href^="blob:"]').length === n, count);
+  };
+  // What each card's link downloads, read back from the link (a page that
+  // downloads many files at once is held back by the browser).
+  const downloaded = async () => {
+    const files = await page.$$eval('#player-card-list a', (links) => Promise.all(links.map(async (link) => ({
+      fileName: link.download, bytes: [...new Uint8Array(await (await fetch(link.href)).arrayBuffer())],
+    }))));
+    return files.map(({ fileName, bytes }) => ({ fileName, bytes: Buffer.from(bytes) }));
+  };
+  const same = (files, native) => {
+    assert.deepEqual(files.map((file) => file.fileName), native.map((file) => file.fileName));
+    for (const [i, file] of files.entries()) assert.ok(file.bytes.equals(native[i].bytes), `${file.fileName} differs from marigen's`);
+  };
+
+  await t.test('a battle: eight cards, the command line\'s, the same in either view', async () => {
+    const native = nativeCards({ code: CODES[4].code });
+    assert.equal(native.length, 8);
+    await cardsShown(8);
+    const [saved] = await Promise.all([page.waitForEvent('download'), page.click('#player-card-list li:nth-child(2) a')]);
+    assert.equal(saved.suggestedFilename(), native[1].fileName);
+    assert.ok((await readFile(await saved.path())).equals(native[1].bytes));
+    same(await downloaded(), native);
+    await page.check('#players-view');
+    await cardsShown(8);
+    same(await downloaded(), native);
+    await page.uncheck('#players-view');
+  });
+
+  await t.test('a PNG of a card at twice its size', async () => {
+    const [saved] = await Promise.all([page.waitForEvent('download'), page.click('#player-card-list li:nth-child(3) button')]);
+    assert.equal(saved.suggestedFilename(), nativeFromCode(CODES[4].code).fileName.replace(/\.sdf$/, '.P3.png'));
+    const png = await readFile(await saved.path());
+    assert.ok(png.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])));
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [888, 1260]);
+  });
+
+  await t.test('printed: one card a page, at A5, A4 and Letter', async () => {
+    // Each card starts a page; one taller than its page would run onto another.
+    for (const format of ['A5', 'A4', 'Letter']) assert.equal(pdfPages(await page.pdf({ format })).count, 8, format);
+  });
+
+  await t.test('a file read: the cards of marigen --read --cards', async () => {
+    const generated = nativeScenario({ ...DEFAULTS, N_PLAYERS: 3, N_SPP: 2, REGION: 2 }, 4711);
+    const fileName = 'three squadrons.sdf';
+    await page.setInputFiles('#file-input', { name: fileName, mimeType: 'application/octet-stream', buffer: generated.bytes });
+    await page.waitForFunction((name) => document.getElementById('file-name').textContent === name, fileName);
+    await cardsShown(3);
+    const native = nativeCards({ fileName, bytes: generated.bytes });
+    assert.equal(native.length, 3);
+    same(await downloaded(), native);
+  });
+  assert.deepEqual(errors, []);
   await context.close();
 });
 

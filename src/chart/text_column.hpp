@@ -1,0 +1,111 @@
+// A column of text written top down, as the map's legend and a player's
+// card write theirs: lines wrapped to its width, headings over a rule,
+// fields of a name and a value, and key entries of a small drawing on a
+// patch of sea and its words.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/chart_view.hpp"
+#include "chart/svg_text.hpp"
+#include "chart/svg_writer.hpp"
+
+// A key entry's patch of sea, before its words.
+inline constexpr double SAMPLE_WIDTH = 40;
+
+struct TextStyle {
+  double size;
+  std::string_view css;  // the colour's class, which a dark scheme may turn light
+  std::string_view fill;
+  std::string_view extra;
+};
+
+// Where a column stands and how its text looks.
+struct ColumnLook {
+  double left;
+  double right;
+  double top;         // the first baseline
+  double line;        // between baselines of text at plain's size or larger
+  double note_line;   // of smaller text
+  double name_width;  // a field's name, before its value
+  TextStyle plain, bold, name, grey, note, heading;
+};
+
+// The text cut into lines no wider than the width at the font size, at a
+// space where one is near; the last of at most max_lines shortened. Made
+// printable, still to be escaped.
+std::vector<std::string> WrappedLines(std::string_view raw, double width, double size, size_t max_lines);
+
+class TextColumn {
+ public:
+  // Samples stand on patches of the sea's colour.
+  TextColumn(const ColumnLook& look, std::string_view sea, Svg& svg) : look_(look), sea_(sea), svg_(svg) {
+    y_ = look.top;
+  }
+
+  // From the first baseline's top to below the last line.
+  double height() const { return y_ - look_.line + 12; }
+  // The next baseline.
+  double y() const { return y_; }
+  const ColumnLook& look() const { return look_; }
+
+  void Lines(std::string_view text, const TextStyle& style, size_t max_lines = 1, double indent = 0);
+  void Heading(std::string_view text);
+  void Field(std::string_view name, std::string_view value, size_t max_lines = 3);
+  void Gap(double by) { y_ += by; }
+  void Gap() { y_ += look_.line / 2; }
+
+  // A key entry: a sample drawn by draw(left, middle) on a patch of sea,
+  // then its words.
+  template <typename Draw>
+  void Key(std::string_view text, Draw draw, size_t max_lines = 2) {
+    const double top = Patch(look_.left);
+    draw(look_.left, top + 9);
+    Lines(text, look_.plain, max_lines, SAMPLE_WIDTH + 8);
+    y_ += 3;
+  }
+
+  // Two entries side by side, for short words.
+  template <typename DrawFirst, typename DrawSecond>
+  void Pair(std::string_view first, DrawFirst draw_first, std::string_view second, DrawSecond draw_second) {
+    const double half = (look_.right - look_.left) / 2;
+    for (int i = 0; i < (second.empty() ? 1 : 2); ++i) {
+      const double top = Patch(look_.left + i * half);
+      if (i == 0) {
+        draw_first(look_.left, top + 9);
+      } else {
+        draw_second(look_.left + half, top + 9);
+      }
+      const std::vector<std::string> words =
+          WrappedLines(i == 0 ? first : second, half - SAMPLE_WIDTH - 12, look_.plain.size, 1);
+      if (!words.empty()) SvgText(svg_, look_.left + i * half + SAMPLE_WIDTH + 8, y_, words.front(), Attributes(look_.plain));
+    }
+    y_ += look_.line + 3;
+  }
+
+  // A player squadron's entry: its tag on its colour, then its words.
+  template <typename Draw>
+  void Squadron(const LabelWords& words, Draw draw, size_t max_lines) {
+    const double top = Patch(look_.left);
+    draw(look_.left, top + 9);
+    const double indent = SAMPLE_WIDTH + 8 + Tag(look_.left + SAMPLE_WIDTH + 8, words) + 6;
+    Lines(words.rest, look_.plain, max_lines, indent);
+    y_ += 3;
+  }
+
+  static std::string Attributes(const TextStyle& style);
+
+ private:
+  // A sample's patch of sea at the line's height; its top.
+  double Patch(double left);
+  // A squadron's tag on its colour at the line's height; its width.
+  double Tag(double left, const LabelWords& words);
+
+  const ColumnLook& look_;
+  std::string_view sea_;
+  Svg& svg_;
+  double y_ = 0;
+};

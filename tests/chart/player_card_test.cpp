@@ -1,0 +1,247 @@
+// The players' cards of whole scenarios as marigen writes them, read back
+// from the drawing: one per player squadron, each listing exactly its own
+// ships, naming nothing of the enemy, with the contact and the station its
+// own lead ship gives, every text at a size that prints at 9 pt or more on
+// A5 and inside the page.
+#include "chart/player_card.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chart/map_palette.hpp"
+#include "chart/map_test_support.hpp"
+#include "chart/svg_geometry.hpp"
+#include "driver/generation.hpp"
+#include "preview/briefing_facts.hpp"
+#include "preview/briefing_words.hpp"
+#include "preview/forces.hpp"
+#include "preview/navigation.hpp"
+#include "preview/roles.hpp"
+#include "preview/ship_words.hpp"
+#include "reader/scenario_reader.hpp"
+#include "settings/settings.hpp"
+#include "share/share_code.hpp"
+
+namespace {
+
+using map_test::XmlProblems;
+using svg_geometry::Box;
+using svg_geometry::Covered;
+using svg_geometry::Element;
+
+struct Case {
+  const char* name;
+  const char* settings;
+  int32_t seed;
+};
+
+constexpr char EIGHT_BY_EIGHT[] =
+    "#define N_PLAYERS 8\n#define N_SPP 8\n#define SIZE_WARSHIPS 3\n#define SIZE_ESCORT 3\n#define SIZE_AID 3\n"
+    "#define ENEMY_DIST 3\n";
+const Case CASES[] = {
+    {"1 x 1", "#define N_PLAYERS 1\n#define N_SPP 1\n#define SIZE_ESCORT 0\n#define SIZE_AID 0\n", 11},
+    {"4 x 3", "#define N_PLAYERS 4\n#define N_SPP 3\n", 15102030},
+    {"8 x 8, distance 3", EIGHT_BY_EIGHT, 55},
+    {"8 x 8, distance 3, Barents Sea", EIGHT_BY_EIGHT, 4},
+    {"convoy",
+     "#define N_PLAYERS 3\n#define N_SPP 4\n#define SIZE_CARGO 3\n#define SIZE_WARSHIPS 0\n#define SIZE_ESCORT 3\n", 7},
+    {"Pacific, mixed classes",
+     "#define N_PLAYERS 6\n#define N_SPP 5\n#define SAME_CLASS 0\n#define REGION 2\n#define SIZE_WARSHIPS 3\n", 19825891},
+    {"night", "#define N_PLAYERS 2\n#define SIZE_CARGO 1\n#define SIZE_WARSHIPS 0\n#define TIME 2\n", 19825891},
+};
+
+// Every text of the card in order, a space between, as a reader reads it;
+// lines wrapped at a space read as they were before.
+std::string TextOf(const std::vector<Element>& elements) {
+  std::string text;
+  for (const Element& e : elements) {
+    if (e.name == "text" || e.name == "title") text += e.text + " ";
+  }
+  return text;
+}
+
+bool Holds(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+// The text with every occurrence of the names taken out, longest first, so
+// that "USS Falcon" is not found in "USS Falcon II".
+std::string Without(std::string text, std::vector<std::string> names) {
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& name : names) {
+    std::string rest;
+    size_t from = 0;
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, from)) {
+      rest.append(text, from, at - from);
+      rest.push_back('#');
+      from = at + name.size();
+    }
+    rest.append(text, from, std::string::npos);
+    text = std::move(rest);
+  }
+  return text;
+}
+
+size_t LeadOf(const ScenarioModel& model, const Force& force) {
+  for (const size_t unit : force.units) {
+    if (model.units[unit].human) return unit;
+  }
+  return force.units.front();
+}
+
+std::string RangeWords(Position from, Position to, const std::string& from_name) {
+  const RangeAndBearing range = RangeAndBearingBetween(from, to);
+  return MilesWords(range.nautical_miles) + " NM, bearing " + HeadingWords(range.bearing) + ", from " + from_name;
+}
+
+// The card parsed, after the checks every card must pass: valid XML
+// without scripts, the proportions of A5, everything inside the page, every
+// text at least 11 of its 444 units (10.4 pt at A5, over 9 pt still within
+// a printer's margins), and the card's own texts clear of one another and
+// of the small chart. Empty when it does not parse.
+std::vector<Element> LaidOut(const std::string& svg) {
+  EXPECT_EQ(XmlProblems(svg), "");
+  EXPECT_EQ(svg.find("<script"), std::string::npos);
+  std::vector<Element> elements = svg_geometry::Parse(svg);
+  if (elements.empty() || elements.front().name != "svg") {
+    ADD_FAILURE() << "no <svg> first";
+    return {};
+  }
+  // A5's proportions, 148 x 210, scaled to whatever paper it is printed on.
+  EXPECT_EQ(elements.front().Attribute("viewBox"), "0 0 444 630");
+  EXPECT_EQ(444 * 210, 630 * 148);
+  EXPECT_EQ(elements.front().Attribute("width"), "");
+  const Box page{0, 0, 444, 630};
+  Box view;
+  std::vector<std::pair<Box, std::string>> texts;
+  for (const Element& e : elements) {
+    const Box box = Covered(e);
+    if (!box.Empty()) {
+      EXPECT_TRUE(box.Inside(page)) << e.name << " " << e.text;
+    }
+    if (e.name == "rect" && e.In("view") && view.Empty()) view = box;
+    if (e.name != "text") continue;
+    EXPECT_GE(e.Number("font-size"), 11) << e.text;
+    if (!e.In("view")) texts.push_back({box, e.text});
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_FALSE(texts[i].first.Overlaps(view)) << texts[i].second;
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      EXPECT_FALSE(texts[i].first.Overlaps(texts[j].first)) << texts[i].second << " | " << texts[j].second;
+    }
+  }
+  return elements;
+}
+
+TEST(PlayerCards, OfGeneratedScenarios) {
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.name);
+    const Scenario scenario = GenerateScenarioFromText(std::string_view(c.settings), c.seed);
+    const ReadResult read = ReadScenario(scenario.bytes);
+    ASSERT_TRUE(read.ok()) << read.error.reason;
+    const ScenarioModel& model = read.model;
+    const ScenarioSettings settings = SettingsFromText(std::string_view(c.settings));
+    const std::string code = EncodeShareCode({settings, c.seed});
+    const std::vector<std::string> cards = PlayerCards(model, {scenario.file_name, code});
+    ASSERT_EQ(cards.size(), static_cast<size_t>(settings.N_PLAYERS));
+
+    const Roles roles = RolesOf(model);
+    const std::vector<Force> forces = ForcesOf(model, roles.players_side);
+    const std::vector<int32_t> sides = SidesOfUnits(model);
+    std::vector<std::vector<std::string>> names(cards.size() + 1);  // by squadron number
+    std::vector<const Force*> squadrons(cards.size() + 1);
+    for (const Force& force : forces) {
+      if (force.kind != ForceKind::PlayerSquadron) continue;
+      squadrons[force.number] = &force;
+      for (const size_t unit : force.units) names[force.number].push_back(model.units[unit].name);
+    }
+    // What only the full view tells: the enemy's ships, classes, sides and forces.
+    std::vector<std::string> hidden = {"Axis", "Warship", "Escort", "Convoy", "German", "Japanese"};
+    for (size_t i = 0; i < model.units.size(); ++i) {
+      if (sides[i] == roles.players_side) continue;
+      const ScenarioUnit& unit = model.units[i];
+      for (const std::string& word : {unit.name, unit.class_id, std::string(ClassLabel(unit.class_id))}) {
+        hidden.push_back(word);
+      }
+    }
+    const BriefingFacts facts = FactsOf(model, {scenario.file_name, std::nullopt, true});
+    const MapPalette& palette = PaletteFor(facts.sky->light);
+    const Position players_lead = model.units[*roles.lead].location;
+
+    for (size_t k = 1; k <= cards.size(); ++k) {
+      SCOPED_TRACE(SquadronTag(static_cast<int>(k)));
+      const std::string& svg = cards[k - 1];
+      const std::vector<Element> elements = LaidOut(svg);
+      ASSERT_FALSE(elements.empty());
+      const std::string text = TextOf(elements);
+      EXPECT_TRUE(Holds(text, "Player " + std::to_string(k) + " of " + std::to_string(cards.size()))) << text;
+      EXPECT_TRUE(Holds(text, scenario.file_name));
+      EXPECT_TRUE(Holds(text, code + " \xC2\xB7 marigen --code=" + code));
+      for (const std::string& name : names[k]) EXPECT_TRUE(Holds(text, name)) << name << " in " << text;
+      const std::string others = Without(text, names[k]);
+      for (size_t j = 1; j < names.size(); ++j) {
+        if (j == k) continue;
+        for (const std::string& name : names[j]) EXPECT_FALSE(Holds(others, name)) << name << " of P" << j;
+      }
+      for (const std::string& word : hidden) EXPECT_FALSE(Holds(text, word)) << word << " in " << text;
+
+      // The contact from the squadron's own lead; its station from the players'.
+      const size_t lead = LeadOf(model, *squadrons[k]);
+      const std::string lead_name = model.units[lead].name;
+      const std::optional<size_t> enemy = NearestOnOtherSide(model, sides, roles.players_side, model.units[lead].location);
+      ASSERT_TRUE(enemy);
+      EXPECT_TRUE(Holds(text, "Contact " + RangeWords(model.units[lead].location, model.units[*enemy].location, lead_name)))
+          << text;
+      if (lead == *roles.lead) {
+        EXPECT_TRUE(Holds(text, "Station you lead")) << text;
+      } else {
+        EXPECT_TRUE(Holds(text, "Station " + RangeWords(players_lead, model.units[lead].location, "P1's lead ship")))
+            << text;
+      }
+      EXPECT_TRUE(Holds(text, lead_name + " (lead)")) << text;
+
+      // His squadron in its colour on the band and the small chart, the
+      // others muted.
+      const std::string colour(SquadronColour(static_cast<int>(k), palette));
+      EXPECT_TRUE(Holds(svg, "fill=\"" + colour + "\" stroke=\"#14202b\""));
+      size_t own = 0;
+      for (size_t i = 0; i + 2 < elements.size(); ++i) {
+        const std::string classes = elements[i].Attribute("class");
+        if (elements[i].name != "g" || classes.rfind("inset-unit players p", 0) != 0) continue;
+        const bool his = classes == "inset-unit players p" + std::to_string(k);
+        own += his;
+        EXPECT_EQ(elements[i + 2].Attribute("fill"), his ? colour : std::string(palette.muted)) << classes;
+      }
+      EXPECT_EQ(own, names[k].size());
+    }
+  }
+}
+
+}  // namespace
+
+// A file may give every text at the reader's longest, 256 bytes: the card
+// shortens them and leaves out what does not fit rather than run over the
+// page or over itself.
+TEST(PlayerCards, TheLongestTextsOfAFileStayOnThePage) {
+  const Scenario scenario = GenerateScenarioFromText(std::string_view(EIGHT_BY_EIGHT), 55);
+  ReadResult read = ReadScenario(scenario.bytes);
+  ASSERT_TRUE(read.ok());
+  ScenarioModel& model = read.model;
+  const auto longest = [](std::string_view start) {
+    std::string text(start);
+    while (text.size() + 2 <= 256) text += "\xC3\x96 ";  // Ö, two bytes
+    return text;
+  };
+  for (ScenarioUnit& unit : model.units) {
+    unit.name = longest("USS " + std::to_string(unit.number));
+    unit.class_id = longest("NDD" + std::to_string(unit.number));
+  }
+  model.scenario.weather = longest("STORM");
+  model.objectives.clear();
+  for (int32_t i = 1; i <= 4; ++i) model.objectives.push_back({i, longest("DESTROY"), 50, i == 1});
+  for (ScenarioGroup& group : model.groups) group.nationality = longest("AMERICAN");
+  const std::vector<std::string> cards = PlayerCards(model, {longest("long") + ".sdf", "1000-00BP-KVZK"});
+  ASSERT_EQ(cards.size(), 8u);
+  for (const std::string& card : cards) LaidOut(card);
+}
