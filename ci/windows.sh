@@ -94,10 +94,14 @@ same_console() {
   local what=$1 linux_result=$2 windows_result=$3 part
   for part in status out err; do
     if ! cmp -s "$linux_result.$part" "$windows_result.$part"; then
-      echo "-- linux $part:" >&2
-      od -c "$linux_result.$part" | head -20 >&2
-      echo "-- windows $part:" >&2
-      od -c "$windows_result.$part" | head -20 >&2
+      # All of both runs, not only the part that differs: a Windows run
+      # that did not start at all says so only in its other parts.
+      for shown in status out err; do
+        echo "-- linux $shown:" >&2
+        od -c "$linux_result.$shown" | head -20 >&2
+        echo "-- windows $shown:" >&2
+        od -c "$windows_result.$shown" | head -20 >&2
+      done
       fail "$what: the $part differs"
     fi
   done

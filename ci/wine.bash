@@ -29,6 +29,11 @@ wine_start() {
     return 1
   fi
   "$wineserver" -w || true
+  # One server for the whole check, kept until wine_stop: a server that
+  # starts and stops with each run can be on its way out just as the next
+  # run connects to it, which then fails with status 1 and no word, most
+  # often on a busy machine.
+  "$wineserver" -p
 }
 
 wine_stop() {
