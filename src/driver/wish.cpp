@@ -4,6 +4,7 @@
 
 #include "driver/generation.hpp"
 #include "preview/navigation.hpp"
+#include "text/list_words.hpp"
 #include "text/number_text.hpp"
 #include "text/terminal_text.hpp"
 #include "writer/out_text.hpp"
@@ -24,16 +25,6 @@ std::string Folded(std::string_view text) {
     folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
   return folded;
-}
-
-// "a, b or c"
-std::string Alternatives(const std::vector<std::string_view>& names) {
-  std::string text;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
-    text += names[i];
-  }
-  return text;
 }
 
 std::string RegionWords(int32_t region) {
@@ -60,7 +51,7 @@ WishReading ReadWish(const std::optional<std::string>& light, const std::optiona
       if (Folded(*light) == DaylightWord(candidate)) reading.wish.light = candidate;
     }
     if (!reading.wish.light) {
-      reading.error = "invalid light '" + EscapedForTerminal(*light) + "': expected " + Alternatives(words);
+      reading.error = "invalid light '" + EscapedForTerminal(*light) + "': expected " + ListWords(words, "or");
       return reading;
     }
   }
@@ -70,7 +61,7 @@ WishReading ReadWish(const std::optional<std::string>& light, const std::optiona
     }
     if (reading.wish.sea_area.empty()) {
       reading.error = "invalid sea area '" + EscapedForTerminal(*sea) + "': expected " +
-                      Alternatives(SeaAreasOf(region)) + ", the sea areas of " + RegionWords(region);
+                      ListWords(SeaAreasOf(region), "or") + ", the sea areas of " + RegionWords(region);
       return reading;
     }
     const int32_t holder = RegionOfSeaArea(reading.wish.sea_area);

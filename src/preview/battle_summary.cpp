@@ -6,6 +6,7 @@
 #include "preview/navigation.hpp"
 #include "preview/scenario_words.hpp"
 #include "preview/ship_words.hpp"
+#include "text/list_words.hpp"
 #include "text/number_text.hpp"
 #include "text/utf8_text.hpp"
 
@@ -17,16 +18,6 @@ std::string Nationality(const ForceFacts& force, std::string* said) {
   if (force.nationality.empty() || force.nationality == *said) return "";
   *said = force.nationality;
   return PrintableText(NationalityWord(force.nationality)) + " ";
-}
-
-// "a", "a and b", "a, b and c".
-std::string Listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
-    text += items[i];
-  }
-  return text;
 }
 
 // The player squadrons as the file name counts them: "4 × 3 American
@@ -71,7 +62,7 @@ std::string PlayersSide(const BriefingFacts& facts) {
   std::vector<std::string> parts;
   if (!squadrons.empty()) parts.push_back(PlayerShips(squadrons));
   parts.insert(parts.end(), support.begin(), support.end());
-  return parts.empty() ? "no ships on the players' side" : Listed(parts);
+  return parts.empty() ? "no ships on the players' side" : ListWords(parts, "and");
 }
 
 std::string Enemy(const BriefingFacts& facts) {
@@ -89,7 +80,7 @@ std::string Enemy(const BriefingFacts& facts) {
                       std::string(ForceShipsWord(force.kind, force.ships)));
     }
   }
-  return parts.empty() ? "no enemy ship" : "against " + Listed(parts);
+  return parts.empty() ? "no enemy ship" : "against " + ListWords(parts, "and");
 }
 
 std::string Where(const BriefingFacts& facts) {
