@@ -1,6 +1,7 @@
 #include "driver/scenario_batch.hpp"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "driver/scenario_file.hpp"
 #include "driver/views.hpp"
 #include "reader/scenario_reader.hpp"
+#include "seeding/seeding.hpp"
 #include "share/share_code.hpp"
 #include "text/terminal_text.hpp"
 
@@ -72,14 +74,13 @@ bool CommitWaiting(Batch* batch) {
   return true;
 }
 
-// Generates scenario `index` of the batch and writes its files where nobody
-// sees them yet.
-bool Prepare(Batch* batch, size_t index) {
+// Generates scenario `index` of the batch into item, its files written
+// where nobody sees them yet.
+bool Prepare(Batch* batch, size_t index, Item* into) {
+  Item& item = *into;
   const BatchRequest& request = batch->request;
   const int32_t seed = request.seeds[index];
   const Scenario scenario = GenerateScenario(request.settings, seed);
-  Item item;
-  item.path = PathIn(request.output_dir, scenario.file_name);
   const std::string code = EncodeShareCode({request.settings, seed});
 
   std::string briefing;
@@ -130,8 +131,25 @@ bool Prepare(Batch* batch, size_t index) {
   }
   if (!prepare(item.path, scenario.bytes)) return false;
   item.messages += briefing;
-  batch->waiting.push_back(std::move(item));
   return true;
+}
+
+// Prepare, and the scenario put with those waiting. Running out of memory
+// halfway through a batch ends it as any other failure of a scenario does:
+// said, that scenario's files dropped, those before it kept.
+bool PrepareWithinMemory(Batch* batch, size_t index) {
+  const BatchRequest& request = batch->request;
+  Item item;
+  try {
+    item.path = PathIn(request.output_dir, MakeScenarioFileName(request.settings, request.seeds[index]));
+    if (!Prepare(batch, index, &item)) return false;
+    batch->waiting.push_back(std::move(item));
+    return true;
+  } catch (const std::bad_alloc&) {
+    DiscardAll(batch->fs, &item.files);
+    ReportFailure(batch->environment, item.path, "out of memory");
+    return false;
+  }
 }
 
 }  // namespace
@@ -144,7 +162,7 @@ int WriteScenarios(const BatchRequest& request, RunEnvironment* environment) {
   const size_t chunk = std::max<size_t>(1, fs.OpenFileRoom() / files_per_scenario);
   Batch batch{request, environment, fs, request.seeds.size() == 1 || !fs.CanSyncFileSystem(), chunk, {}};
   for (size_t index = 0; index < request.seeds.size(); ++index) {
-    if (!Prepare(&batch, index)) {
+    if (!PrepareWithinMemory(&batch, index)) {
       // The scenarios before the one that failed are complete: keep them.
       CommitWaiting(&batch);
       return EXIT_RUN_FAILED;

@@ -3,6 +3,7 @@
 // than the system gives, it says so and writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,38 @@ TEST(Memory, RunningOutOfMemoryIsAFailureLikeAnyOther) {
     EXPECT_TRUE(FilesIn(dir.path() / "maps").empty());
   }
   EXPECT_GE(failures, 1);  // at least the limit far below the file's size
+}
+
+// A batch that outgrows the memory it is given stops at the scenario that
+// ran out, says so, and leaves only whole scenarios behind: each with its
+// map and every card, and no file half-written or left unnamed.
+TEST(Memory, ABatchThatRunsOutOfMemoryLeavesOnlyWholeScenarios) {
+  if (UNDER_SANITIZER) GTEST_SKIP() << "AddressSanitizer needs more address space than any limit here";
+  TempDir dir;
+  {
+    std::ofstream out(dir.path() / "marigen.cfg", std::ios::binary);
+    out << "#define N_PLAYERS 8\n#define N_SPP 8\n#define SIZE_WARSHIPS 3\n#define SIZE_ESCORT 3\n#define SIZE_AID 3\n";
+  }
+  fs::create_directory(dir.path() / "out");
+  const auto result = RunMarigenBinary(dir.path(), {"--count=300", "--seed=1", "--map", "--cards", "-o", "out"},
+                                       nullptr, rlim_t{64} << 20);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standard_error.rfind("marigen: out/(co-op) [8][8](TG){A}-", 0), 0u) << result.standard_error;
+  EXPECT_TRUE(result.standard_error.ends_with(".sdf: out of memory\n")) << result.standard_error;
+  size_t scenarios = 0;
+  const std::vector<std::string> files = FilesIn(dir.path() / "out");
+  for (const std::string& file : files) {
+    EXPECT_EQ(file.find(".marigen-"), std::string::npos) << file;
+    if (!file.ends_with(".sdf")) continue;
+    ++scenarios;
+    const std::string stem = file.substr(0, file.size() - 4);
+    EXPECT_EQ(std::count(files.begin(), files.end(), stem + ".svg"), 1) << stem;
+    for (int player = 1; player <= 8; ++player) {
+      EXPECT_EQ(std::count(files.begin(), files.end(), stem + ".P" + std::to_string(player) + ".svg"), 1) << stem;
+    }
+  }
+  EXPECT_EQ(files.size(), scenarios * 10);
+  EXPECT_LT(scenarios, 300u);
 }
 
 }  // namespace
