@@ -103,7 +103,8 @@ void WriteScenario(const Chart& chart, TextColumn& column) {
 
 // How much of the key a legend that would not fit the chart's height
 // leaves out: first the notes on how to read the chart, then the second
-// line of a force's words.
+// line of a force's words, keeping those of its label's parts that fit
+// (the label on the chart gives them all).
 enum class Fit { Whole, WithoutNotes, Compact };
 
 void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, TextColumn& column, Svg& svg) {
@@ -124,9 +125,9 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Text
       words.tag_fill = force.colour;
       words.tag_ink = TextOnSquadronColour(force.number, palette);
       words.rest = label.substr(std::min(label.size(), force.tag.size() + 4));
-      column.Squadron(words, sample, compact ? 1 : 2);
+      column.Squadron(words, sample, compact ? 1 : 2, Overflow::WholeParts);
     } else {
-      column.Key(label, sample, compact ? 1 : 2);
+      column.Key(label, sample, compact ? 1 : 2, Overflow::WholeParts);
     }
   }
   if (chart.shown.size() > listed) {
@@ -201,7 +202,7 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Text
     column.Lines(
         "Arrows without a speed show the way only. North up; distances true at the centre. Hover over "
         "a ship for its name.",
-        LEGEND.note, 3);
+        LEGEND.note, 4);
   }
 }
 

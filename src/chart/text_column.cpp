@@ -25,6 +25,18 @@ std::vector<std::string> WrappedLines(std::string_view raw, double width, double
   return lines;
 }
 
+std::string LeadingParts(std::string_view text, double width, double size) {
+  constexpr std::string_view SEPARATOR = " \xC2\xB7 ";
+  const std::string clean = PrintableText(text);
+  if (TextWidth(clean, size) <= width) return clean;
+  std::string_view kept = clean;
+  for (size_t cut = kept.rfind(SEPARATOR); cut != std::string_view::npos && cut > 0; cut = kept.rfind(SEPARATOR)) {
+    kept = kept.substr(0, cut);
+    if (TextWidth(kept, size) <= width) return std::string(kept);
+  }
+  return clean;
+}
+
 std::string TextColumn::Attributes(const TextStyle& style) {
   std::string text = "class=\"";
   text += style.css;
@@ -33,9 +45,13 @@ std::string TextColumn::Attributes(const TextStyle& style) {
   return text;
 }
 
-void TextColumn::Lines(std::string_view text, const TextStyle& style, size_t max_lines, double indent) {
+void TextColumn::Lines(std::string_view text, const TextStyle& style, size_t max_lines, double indent,
+                       Overflow overflow) {
   const double line = style.size < look_.plain.size ? look_.note_line : look_.line;
-  for (const std::string& piece : WrappedLines(text, look_.right - look_.left - indent, style.size, max_lines)) {
+  const double width = look_.right - look_.left - indent;
+  const std::string kept = overflow == Overflow::WholeParts && max_lines == 1 ? LeadingParts(text, width, style.size)
+                                                                                : std::string(text);
+  for (const std::string& piece : WrappedLines(kept, width, style.size, max_lines)) {
     SvgText(svg_, look_.left + indent, y_, piece, Attributes(style));
     y_ += line;
   }

@@ -39,6 +39,15 @@ struct ColumnLook {
 // printable, still to be escaped.
 std::vector<std::string> WrappedLines(std::string_view raw, double width, double size, size_t max_lines);
 
+// How a text too long for its lines ends: shortened, marked "…", or, for
+// an entry whose words the chart gives in full elsewhere, with only the
+// leading " · " parts that fit, so that no word or number is cut.
+enum class Overflow { Shorten, WholeParts };
+
+// The leading " · " parts of the text that fit one line of the width at
+// the size; the text as it is where even its first part does not fit.
+std::string LeadingParts(std::string_view text, double width, double size);
+
 class TextColumn {
  public:
   // Samples stand on patches of the sea's colour.
@@ -52,7 +61,8 @@ class TextColumn {
   double y() const { return y_; }
   const ColumnLook& look() const { return look_; }
 
-  void Lines(std::string_view text, const TextStyle& style, size_t max_lines = 1, double indent = 0);
+  void Lines(std::string_view text, const TextStyle& style, size_t max_lines = 1, double indent = 0,
+             Overflow overflow = Overflow::Shorten);
   void Heading(std::string_view text);
   void Field(std::string_view name, std::string_view value, size_t max_lines = 3);
   void Gap(double by) { y_ += by; }
@@ -61,10 +71,10 @@ class TextColumn {
   // A key entry: a sample drawn by draw(left, middle) on a patch of sea,
   // then its words.
   template <typename Draw>
-  void Key(std::string_view text, Draw draw, size_t max_lines = 2) {
+  void Key(std::string_view text, Draw draw, size_t max_lines = 2, Overflow overflow = Overflow::Shorten) {
     const double top = Patch(look_.left);
     draw(look_.left, top + 9);
-    Lines(text, look_.plain, max_lines, SAMPLE_WIDTH + 8);
+    Lines(text, look_.plain, max_lines, SAMPLE_WIDTH + 8, overflow);
     y_ += 3;
   }
 
@@ -88,11 +98,11 @@ class TextColumn {
 
   // A player squadron's entry: its tag on its colour, then its words.
   template <typename Draw>
-  void Squadron(const LabelWords& words, Draw draw, size_t max_lines) {
+  void Squadron(const LabelWords& words, Draw draw, size_t max_lines, Overflow overflow = Overflow::Shorten) {
     const double top = Patch(look_.left);
     draw(look_.left, top + 9);
     const double indent = SAMPLE_WIDTH + 8 + Tag(look_.left + SAMPLE_WIDTH + 8, words) + 6;
-    Lines(words.rest, look_.plain, max_lines, indent);
+    Lines(words.rest, look_.plain, max_lines, indent, overflow);
     y_ += 3;
   }
 
