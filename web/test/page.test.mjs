@@ -401,7 +401,7 @@ test('the clock rule: the browser\'s local day of the month and time of day', as
   }
 });
 
-test('by keyboard alone: past the battle to the form, and back to the download', async () => {
+test('by keyboard alone: past the battle to the form, every field in sight, and back to the download', async () => {
   const { page, context } = await open();
   const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent);
   const tabTo = async (id, key = 'Tab') => {
@@ -418,6 +418,11 @@ test('by keyboard alone: past the battle to the form, and back to the download',
   assert.equal(await page.isVisible('#result'), true);
   await page.keyboard.press('ArrowDown');
   await tabTo('seed');
+  // The field reached is in sight, not under the buttons that stay at the
+  // bottom of the window.
+  const [field, buttons] = await page.evaluate(() =>
+    ['#seed', '#settings .actions'].map((selector) => document.querySelector(selector).getBoundingClientRect().toJSON()));
+  assert.ok(field.bottom <= buttons.top, `the seed field ends at ${field.bottom} px, the buttons start at ${buttons.top} px`);
   await page.keyboard.type('4242');
   await page.keyboard.press('Enter');
   await page.waitForSelector('#download-scenario[href^="blob:"]');
