@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/map.hpp"
-#include "chart/player_card.hpp"
 #include "driver/generation.hpp"
 #include "driver/seed_search.hpp"
 #include "driver/typed_number.hpp"
+#include "driver/views.hpp"
 #include "driver/wish.hpp"
 #include "preview/battle_summary.hpp"
 #include "preview/briefing.hpp"
@@ -143,10 +142,7 @@ EXPORT("mg_view") void MgView(int32_t players_view) {
   briefing.code = session.code;
   briefing.players_view = players_view != 0;
   session.texts[BRIEFING] = BriefingText(session.model, briefing);
-  MapOptions map;
-  map.file_name = session.file_name;
-  map.players_view = players_view != 0;
-  session.texts[MAP] = MapSvg(session.model, map);
+  session.texts[MAP] = MapOf(session.model, session.file_name, {.players_view = players_view != 0});
 }
 
 // The players' cards of the scenario on show, as --cards writes them
@@ -155,7 +151,7 @@ EXPORT("mg_view") void MgView(int32_t players_view) {
 EXPORT("mg_player_cards") int32_t MgPlayerCards() {
   std::string& text = session.texts[CARDS];
   text.clear();
-  const std::vector<std::string> cards = PlayerCards(session.model, {session.file_name, session.code});
+  const std::vector<std::string> cards = CardsOf(session.model, session.file_name, session.code);
   for (const std::string& card : cards) {
     text += card;
     text += '\0';
@@ -180,12 +176,8 @@ EXPORT("mg_generate") int32_t MgGenerate(int32_t seed, int32_t players_view) {
 EXPORT("mg_card") int32_t MgCard(int32_t seed, int32_t players_view) {
   ScenarioModel model;
   if (!Make(seed, &model)) return 0;
-  MapOptions map;
-  map.file_name = session.texts[FILE_NAME];
-  map.players_view = players_view != 0;
-  session.texts[MAP] = MapSvg(model, map);
+  session.texts[MAP] = MapOf(model, session.texts[FILE_NAME], {.players_view = players_view != 0});
   BriefingOptions briefing;
-  briefing.file_name = session.texts[FILE_NAME];
   briefing.players_view = players_view != 0;
   const BattleSummary summary = SummaryOf(model, briefing);
   session.texts[SUMMARY] = summary.where + "\n" + summary.when + "\n" + summary.forces;
