@@ -223,7 +223,7 @@ EXPORT("mg_wish_choices") void MgWishChoices(int32_t region) {
   std::string& lines = session.texts[MESSAGE];
   lines.clear();
   if (region == 0) {
-    for (const Daylight light : {Daylight::Day, Daylight::Twilight, Daylight::Night}) {
+    for (const Daylight light : LIGHTS) {
       lines += DaylightWord(light);
       lines += '\n';
     }

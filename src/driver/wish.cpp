@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr Daylight LIGHTS[] = {Daylight::Day, Daylight::Twilight, Daylight::Night};
-
 // By REGION.
 constexpr std::string_view REGION_NAMES[] = {"", "Atlantic", "Pacific"};
 

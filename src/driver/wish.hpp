@@ -19,6 +19,9 @@ struct Wish {
   bool Any() const { return light || !sea_area.empty(); }
 };
 
+// The lights a wish may ask for, in the order they are offered.
+inline constexpr Daylight LIGHTS[] = {Daylight::Day, Daylight::Twilight, Daylight::Night};
+
 struct WishReading {
   Wish wish;
   std::string error;  // the usage error; empty when the words are good
