@@ -8,7 +8,10 @@ export const SETTING_KEYS = [
 ];
 
 // The module's result texts, by number (marigen_web.cpp).
-const TEXT = { FILE_NAME: 0, SCENARIO: 1, SETTINGS_FILE: 2, CODE: 3, BRIEFING: 4, MAP: 5, MESSAGE: 6, SUMMARY: 7, CARDS: 8 };
+const TEXT = {
+  FILE_NAME: 0, SCENARIO: 1, SETTINGS_FILE: 2, CODE: 3, BRIEFING: 4, MAP: 5, MESSAGE: 6, SUMMARY: 7, CARDS: 8,
+  MAP_FILE: 9, CARD_FILES: 10,
+};
 
 const WEEKDAYS = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
@@ -76,6 +79,18 @@ class Core {
     return decoder.decode(this.#bytes(which));
   }
 
+  // The first `count` parts of a text that ends each with a NUL byte.
+  #parts(which, count) {
+    const all = this.#bytes(which);
+    const parts = [];
+    for (let from = 0; parts.length < count; ) {
+      const end = all.indexOf(0, from);
+      parts.push(all.slice(from, end));
+      from = end + 1;
+    }
+    return parts;
+  }
+
   #settingsView() {
     return new Int32Array(this.#x.memory.buffer, this.#x.mg_settings(), SETTING_KEYS.length);
   }
@@ -122,14 +137,14 @@ class Core {
   // The scenario of these settings (keyed as in marigen.cfg) and seed, made
   // the one on show: its file name and bytes, the settings as reconciled,
   // those settings as a marigen.cfg, its share code, and its briefing and
-  // map (SVG) in the host's view or the players'.
+  // map (SVG) in the host's view or the players', with the map's file name.
   generate(settings, seed, playersView = false) {
     const made = this.#made(this.#x.mg_generate, settings, seed, playersView);
     return { ...made, settingsFile: this.#text(TEXT.SETTINGS_FILE), ...this.#view() };
   }
 
   #view() {
-    return { briefing: this.#text(TEXT.BRIEFING), map: this.#bytes(TEXT.MAP) };
+    return { briefing: this.#text(TEXT.BRIEFING), map: this.#bytes(TEXT.MAP), mapFileName: this.#text(TEXT.MAP_FILE) };
   }
 
   // One battle among several to choose from, leaving the one on show as it
@@ -143,7 +158,7 @@ class Core {
 
   // A scenario file's bytes (at most fileLimit of them), read as --read
   // reads a file of this name and made the one on show: { fileName,
-  // briefing, map }, or { error } in the reader's words ("NAME:LINE:
+  // briefing, map, mapFileName }, or { error } in the reader's words ("NAME:LINE:
   // reason"), the one on show staying.
   read(fileName, bytes, playersView = false) {
     this.#put(fileName);
@@ -159,18 +174,12 @@ class Core {
   }
 
   // The players' cards of the scenario on show, generated or read, as
-  // --cards writes them: one SVG document's bytes per player squadron, P1
-  // first. They are the players' view whatever view is on show.
+  // --cards writes them: { fileName, bytes } of one SVG document per player
+  // squadron, P1 first. They are the players' view whatever view is on show.
   playerCards() {
     const count = this.#x.mg_player_cards();
-    const all = this.#bytes(TEXT.CARDS);
-    const cards = [];
-    for (let from = 0; cards.length < count; ) {
-      const end = all.indexOf(0, from);
-      cards.push(all.slice(from, end));
-      from = end + 1;
-    }
-    return cards;
+    const names = this.#parts(TEXT.CARD_FILES, count);
+    return this.#parts(TEXT.CARDS, count).map((bytes, i) => ({ fileName: decoder.decode(names[i]), bytes }));
   }
 
   // What a wish may ask for: { lights: ['day', 'twilight', 'night'],

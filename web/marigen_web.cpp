@@ -29,7 +29,9 @@
 namespace {
 
 // The results by number; core.js has the same numbers.
-enum Text : int32_t { FILE_NAME, SCENARIO, SETTINGS_FILE, CODE, BRIEFING, MAP, MESSAGE, SUMMARY, CARDS, TEXT_COUNT };
+enum Text : int32_t {
+  FILE_NAME, SCENARIO, SETTINGS_FILE, CODE, BRIEFING, MAP, MESSAGE, SUMMARY, CARDS, MAP_FILE, CARD_FILES, TEXT_COUNT
+};
 
 constexpr size_t SETTING_COUNT = std::size(SETTING_RULES);
 
@@ -135,7 +137,7 @@ EXPORT("mg_parse_seed") int32_t MgParseSeed() {
 EXPORT("mg_max_seed") int32_t MgMaxSeed() { return MAX_SEED; }
 
 // The briefing and the map of the scenario on show, for the host or as the
-// players see it.
+// players see it, and the map's file name as --map names it.
 EXPORT("mg_view") void MgView(int32_t players_view) {
   BriefingOptions briefing;
   briefing.file_name = session.file_name;
@@ -143,18 +145,24 @@ EXPORT("mg_view") void MgView(int32_t players_view) {
   briefing.players_view = players_view != 0;
   session.texts[BRIEFING] = BriefingText(session.model, briefing);
   session.texts[MAP] = MapOf(session.model, session.file_name, {.players_view = players_view != 0});
+  session.texts[MAP_FILE] = MapFileFor(session.file_name);
 }
 
 // The players' cards of the scenario on show, as --cards writes them
 // (always the players' view), one after another in the cards text with a
-// NUL byte after each, which no card holds; how many.
+// NUL byte after each, which no card holds, and their file names as
+// --cards names them the same way in the card files text; how many.
 EXPORT("mg_player_cards") int32_t MgPlayerCards() {
   std::string& text = session.texts[CARDS];
+  std::string& names = session.texts[CARD_FILES];
   text.clear();
+  names.clear();
   const std::vector<std::string> cards = CardsOf(session.model, session.file_name, session.code);
-  for (const std::string& card : cards) {
-    text += card;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    text += cards[i];
     text += '\0';
+    names += CardFileFor(session.file_name, static_cast<int>(i + 1));
+    names += '\0';
   }
   return static_cast<int32_t>(cards.size());
 }

@@ -140,10 +140,10 @@ function clearProblem() {
   $('problem').hidden = true;
 }
 
-function mapName(fileName, extension) {
-  // As the command line names a map and the cards: NAME.sdf gives NAME.svg
-  // and NAME.P1.svg.
-  return `${fileName.length > 4 && fileName.endsWith('.sdf') ? fileName.slice(0, -4) : fileName}${extension}`;
+// The PNG's name beside the core's name of an SVG file: NAME.P1.png for
+// NAME.P1.svg.
+function pngName(svgName) {
+  return svgName.replace(/\.svg$/, '.png');
 }
 
 function setLink(id, bytes, type, fileName) {
@@ -173,7 +173,7 @@ function makeLinks() {
       setLink('download-scenario', shown.scenario, 'application/octet-stream', shown.fileName);
       setLink('download-settings', shown.settingsFile, 'text/plain', 'marigen.cfg');
     }
-    setLink('download-map', shown.map, 'image/svg+xml', mapName(shown.fileName, '.svg'));
+    setLink('download-map', shown.map, 'image/svg+xml', shown.mapFileName);
   });
 }
 
@@ -232,7 +232,7 @@ function dropCards() {
   document.body.classList.remove('with-cards');
 }
 
-function cardItem(bytes, number, fileName) {
+function cardItem({ fileName, bytes }, number) {
   const tag = `P${number}`;
   const item = document.createElement('li');
   item.className = 'player-card';
@@ -242,12 +242,12 @@ function cardItem(bytes, number, fileName) {
   const url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
   cardUrls.push(url);
   const file = Object.assign(document.createElement('a'), {
-    className: 'button', href: url, download: mapName(fileName, `.${tag}.svg`), textContent: `${tag} card (.svg)`,
+    className: 'button', href: url, download: fileName, textContent: `${tag} card (.svg)`,
   });
   const picture = Object.assign(document.createElement('button'), {
     className: 'button', type: 'button', textContent: `${tag} card (.png)`,
   });
-  picture.addEventListener('click', () => downloadPng(bytes, mapName(fileName, `.${tag}.png`)));
+  picture.addEventListener('click', () => downloadPng(bytes, pngName(fileName)));
   const downloads = document.createElement('p');
   downloads.className = 'downloads';
   for (const control of [file, picture]) {
@@ -263,7 +263,7 @@ function makeCards() {
   carding = setTimeout(() => {
     const cards = core.playerCards();
     if (cards.length === 0) return;
-    const items = cards.map((bytes, i) => cardItem(bytes, i + 1, shown.fileName));
+    const items = cards.map((card, i) => cardItem(card, i + 1));
     $('player-card-list').replaceChildren(...items);
     $('player-cards').hidden = false;
     document.body.classList.add('with-cards');
@@ -579,7 +579,7 @@ $('copy-link').addEventListener('click', async () => {
   }
 });
 
-$('download-png').addEventListener('click', () => downloadPng(shown.map, mapName(shown.fileName, '.png')));
+$('download-png').addEventListener('click', () => downloadPng(shown.map, pngName(shown.mapFileName)));
 
 $('print-cards').addEventListener('click', () => window.print());
 

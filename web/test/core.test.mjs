@@ -148,13 +148,14 @@ test('the players\' cards are the files of marigen --cards, drawing for drawing,
     const shown = core.generate(settings, draw(MAX_SEED + 1));
     const cards = core.playerCards();
     const native = nativeCards({ code: shown.code });
-    assert.equal(cards.length, native.length, shown.code);
-    cards.forEach((card, k) => assert.ok(Buffer.from(card).equals(native[k].bytes), `${native[k].fileName}: the bytes differ`));
+    assert.deepEqual(cards.map((card) => card.fileName), native.map((file) => file.fileName), shown.code);
+    cards.forEach((card, k) => assert.ok(Buffer.from(card.bytes).equals(native[k].bytes), `${native[k].fileName}: the bytes differ`));
   }
   const generated = nativeScenario({ ...DEFAULTS, N_PLAYERS: 3 }, 77);
   core.read('mine.sdf', generated.bytes);
   const read = core.playerCards();
   const native = nativeCards({ fileName: 'mine.sdf', bytes: generated.bytes });
   assert.deepEqual(native.map((file) => file.fileName), ['mine.P1.svg', 'mine.P2.svg', 'mine.P3.svg']);
-  read.forEach((card, k) => assert.ok(Buffer.from(card).equals(native[k].bytes), native[k].fileName));
+  assert.deepEqual(read.map((card) => card.fileName), ['mine.P1.svg', 'mine.P2.svg', 'mine.P3.svg']);
+  read.forEach((card, k) => assert.ok(Buffer.from(card.bytes).equals(native[k].bytes), native[k].fileName));
 });
