@@ -5,7 +5,7 @@
 // in the view on show); a click on a card opens its battle.
 import { wishOptions, wishWords } from './core.js';
 
-export const CHOICE_SIZE = 6;
+const CHOICE_SIZE = 6;
 
 export class BattleChoice {
   #core;

@@ -206,7 +206,6 @@ EXPORT("mg_read") int32_t MgRead(int32_t players_view) {
   session.model = std::move(read.model);
   session.file_name = session.input;
   session.code.reset();
-  session.texts[FILE_NAME] = session.input;
   session.texts[MESSAGE].clear();
   MgView(players_view);
   return 1;

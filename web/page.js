@@ -277,7 +277,6 @@ const firstShown = {};
 // The briefing and the map in the view chosen; the map's downloads follow
 // the view.
 function showView(view, { keepZoom = false } = {}) {
-  shown.briefing = view.briefing;
   shown.map = view.map;
   $('briefing').textContent = view.briefing;
   firstShown.briefing ??= performance.now();
@@ -319,10 +318,11 @@ function record(push, state, address) {
   else history.replaceState(state, '', address);
 }
 
+// An entry keeps what its address does not say: the code and the view are
+// in the fragment.
 function recordShown(push) {
   if (shown.code) {
-    const state = { code: shown.code, playersView: viewSwitch.checked, guarded, wish: shown.wish };
-    record(push, state, `#${shown.code}${viewSwitch.checked ? PLAYERS_LINK : ''}`);
+    record(push, { guarded, wish: shown.wish }, `#${shown.code}${viewSwitch.checked ? PLAYERS_LINK : ''}`);
   } else {
     record(push, { file: shown.fileId }, `${location.pathname}${location.search}`);
   }
@@ -368,7 +368,6 @@ function openBattle(settings, seed, { push, guard = false, wish = NO_WISH }) {
   const battle = { ...core.generate(settings, seed, viewSwitch.checked), wish };
   present(battle, { push, guard });
   say(`${battle.fileName} is ready.`);
-  return battle;
 }
 
 function isShown(settings, seed) {
