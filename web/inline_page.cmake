@@ -8,8 +8,9 @@
 # same bytes wherever it is built. The Content-Security-Policy keeps
 # allowing only exactly these inline texts, by their SHA-256, and the
 # compiling of the module.
-#   cmake -DSOURCE_DIR=web -DOUTPUT=site/index.html -DMODULE=marigen.wasm -DBASE64=/usr/bin/base64
-#         -DGZIP=/usr/bin/gzip -P web/inline_page.cmake
+# SCRIPTS lists the page's scripts, each after those it imports:
+#   cmake -DSOURCE_DIR=web -DOUTPUT=site/index.html "-DSCRIPTS=core.js;page.js" -DMODULE=marigen.wasm
+#         -DBASE64=/usr/bin/base64 -DGZIP=/usr/bin/gzip -P web/inline_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Base64 of the bytes that a hex string spells, as the policy wants a hash.
@@ -59,9 +60,6 @@ function(replace_tag page tag replacement out)
   string(REPLACE "${tag}" "${replacement}" page "${page}")
   set(${out} "${page}" PARENT_SCOPE)
 endfunction()
-
-# The page's scripts, each after those it imports: page.js last.
-set(SCRIPTS core.js chart_view.js picture.js battle_choice.js page.js)
 
 file(READ ${SOURCE_DIR}/index.html page)
 file(READ ${SOURCE_DIR}/style.css style)
