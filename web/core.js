@@ -167,7 +167,8 @@ class Core {
     return { fileName, ...this.#view() };
   }
 
-  // The briefing and map of the last scenario generated, in either view.
+  // The briefing and map of the scenario on show, generated or read, in
+  // either view, with the map's file name.
   view(playersView) {
     this.#x.mg_view(playersView ? 1 : 0);
     return this.#view();

@@ -50,8 +50,9 @@ const utf8 = new TextDecoder();
 const chart = new ChartView($('map'), $('map-tip'));
 const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
 
-// The battle on show: { fileName, briefing, map } and, for one marigen
-// made here, { settings, seed, code, scenario, settingsFile, wish }; and
+// The battle on show: { fileName, map, mapFileName }, its map in the view
+// on show; for one marigen made here also { settings, seed, code,
+// scenario, settingsFile, wish }, for one read from a file its fileId; and
 // the blob: addresses of its downloads by link.
 let shown = null;
 const blobUrls = new Map();
