@@ -5,12 +5,10 @@
 const PICTURE_SCALE = 2;
 const PICTURE_MAX_WIDTH = 2400;
 
-// The chart's own size: its viewBox, else its width and height.
+// The chart's own size: its viewBox, which the map and the cards both carry.
 function chartSize(svgText) {
-  const root = new DOMParser().parseFromString(svgText, 'image/svg+xml').documentElement;
-  const box = root.viewBox?.baseVal;
-  if (box && box.width > 0 && box.height > 0) return { width: box.width, height: box.height };
-  return { width: root.width?.baseVal.value || 1200, height: root.height?.baseVal.value || 900 };
+  const { width, height } = new DOMParser().parseFromString(svgText, 'image/svg+xml').documentElement.viewBox.baseVal;
+  return { width, height };
 }
 
 // The PNG of an SVG document's bytes, as a Blob.
