@@ -82,6 +82,10 @@ function writeForm(settings) {
   fillSeaAreas();
 }
 
+function sameSettings(a, b) {
+  return SETTING_KEYS.every((key) => a[key] === b[key]);
+}
+
 // The battle wished for, as --light and --sea take it: null for any.
 const NO_WISH = { light: null, sea: null };
 
@@ -372,7 +376,7 @@ function openBattle(settings, seed, { push, guard = false, wish = NO_WISH }) {
 }
 
 function isShown(settings, seed) {
-  return shown?.code !== undefined && seed === shown.seed && SETTING_KEYS.every((key) => settings[key] === shown.settings[key]);
+  return shown?.code !== undefined && seed === shown.seed && sameSettings(settings, shown.settings);
 }
 
 // The seed the form asks for, the way a run with or without --seed and
@@ -415,7 +419,7 @@ function generateFromForm({ push }) {
   if (!asked.fromClock) seedField.value = String(asked.seed);
   const battle = { ...core.generate(chosen, asked.seed, viewSwitch.checked), wish };
   present(battle, { push });
-  const reconciled = SETTING_KEYS.some((key) => chosen[key] !== battle.settings[key]);
+  const reconciled = !sameSettings(chosen, battle.settings);
   const words = wishWords(wish);
   const skipped = `${asked.skipped} ${asked.skipped === 1 ? 'seed' : 'seeds'}`;
   say(`${battle.fileName} is ready${words ? `: the first battle ${words} from seed ${asked.from}, ${skipped} passed over` : ''}.` +
@@ -490,7 +494,7 @@ function checkForm() {
   if (!shown?.code) return;
   const chosen = readForm();
   const typed = seedField.value.trim();
-  const changed = SETTING_KEYS.some((key) => chosen[key] !== shown.settings[key]) ||
+  const changed = !sameSettings(chosen, shown.settings) ||
     (typed !== '' && typed !== String(shown.seed)) || !sameWish(readWish(), shown.wish);
   const stale = $('stale');
   if (changed === !stale.hidden) return;
