@@ -1,13 +1,12 @@
 // The core compiled to WebAssembly, under node: the same file name and the
 // same bytes as the native program for a wide spread of settings and seeds.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { loadCore, SETTING_KEYS } from '../core.js';
-import { DEFAULTS, MODULE, NATIVE, brokenFiles, nativeBatch, nativeCards, nativeRead, nativeScenario } from './harness.mjs';
+import {
+  DEFAULTS, MODULE, brokenFiles, nativeBatch, nativeCards, nativeRead, nativeRun, nativeScenario, wishArgs,
+} from './harness.mjs';
 
 const MAX_SEED = 2146663353;
 
@@ -55,20 +54,10 @@ test('the WebAssembly core writes the native program\'s files', async () => {
 // The command line's --light and --sea for the same settings and seed: the
 // seed it writes, or its message.
 function nativeWish(settings, seed, light, sea) {
-  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
-  try {
-    const config = path.join(work, 'marigen.cfg');
-    writeFileSync(config, Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
-    const args = [`--config=${config}`, `--seed=${seed}`, `--output-dir=${work}`];
-    if (light) args.push(`--light=${light}`);
-    if (sea) args.push(`--sea=${sea}`);
-    const run = spawnSync(NATIVE, args);
-    if (run.status !== 0) return { error: run.stderr.toString('utf8').split('\n')[0].replace(/^marigen: /, '') };
-    const fileName = readdirSync(work).find((name) => name.endsWith('.sdf'));
-    return { seed: Number(fileName.slice(fileName.lastIndexOf('-') + 1, -'.sdf'.length)) };
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
+  const run = nativeRun(settings, seed, wishArgs({ light, sea }));
+  if (run.status !== 0) return { error: run.error };
+  const { fileName } = run.files.find((file) => file.fileName.endsWith('.sdf'));
+  return { seed: Number(fileName.slice(fileName.lastIndexOf('-') + 1, -'.sdf'.length)) };
 }
 
 test('a wish finds the seed the command line finds', () => {

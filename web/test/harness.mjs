@@ -60,28 +60,51 @@ export async function serveSite() {
   return startServer(SITE, 0);
 }
 
-// The scenario the command line writes for these settings and this seed,
-// with its further options (such as a wish): { fileName, bytes }.
-export function nativeScenario(settings, seed, options = []) {
+// What fn(folder) returns for a fresh folder of its own, which goes
+// afterwards whatever fn does.
+export function inTempFolder(fn) {
   const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
   try {
-    const config = path.join(work, 'marigen.cfg');
-    writeFileSync(config, Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
-    const out = path.join(work, 'out');
-    mkdirSync(out);
-    execFileSync(NATIVE, [`--config=${config}`, `--seed=${seed}`, `--output-dir=${out}`, ...options]);
-    const [fileName] = readdirSync(out);
-    return { fileName, bytes: readFileSync(path.join(out, fileName)) };
+    return fn(work);
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
 }
 
+// The command line's options for a wish ({ light, sea }, null for any).
+export const wishArgs = ({ light, sea }) => [...(light ? [`--light=${light}`] : []), ...(sea ? [`--sea=${sea}`] : [])];
+
+// A run of the command line with a marigen.cfg of these settings, this
+// seed and its further options (such as a wish): { status, error, files },
+// error the first line of its message without "marigen: ", files the
+// [{ fileName, bytes }] it writes.
+export function nativeRun(settings, seed, options = []) {
+  return inTempFolder((work) => {
+    const config = path.join(work, 'marigen.cfg');
+    writeFileSync(config, Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
+    const out = path.join(work, 'out');
+    mkdirSync(out);
+    const run = spawnSync(NATIVE, [`--config=${config}`, `--seed=${seed}`, `--output-dir=${out}`, ...options]);
+    return {
+      status: run.status,
+      error: run.stderr.toString('utf8').split('\n')[0].replace(/^marigen: /, ''),
+      files: readdirSync(out).map((fileName) => ({ fileName, bytes: readFileSync(path.join(out, fileName)) })),
+    };
+  });
+}
+
+// The scenario the command line writes for these settings and this seed,
+// with its further options (such as a wish): { fileName, bytes }.
+export function nativeScenario(settings, seed, options = []) {
+  const run = nativeRun(settings, seed, options);
+  if (run.status !== 0) throw new Error(`marigen --seed=${seed} ${options.join(' ')} failed: ${run.error}`);
+  return run.files[0];
+}
+
 // What the command line makes of a share code: the scenario file, and its
 // briefing and map in the host's view or the players'.
 export function nativeFromCode(code, { playersView = false } = {}) {
-  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
-  try {
+  return inTempFolder((work) => {
     const args = [`--code=${code}`, '--summary', '--map', `--output-dir=${work}`];
     if (playersView) args.push('--players-view');
     const briefing = execFileSync(NATIVE, args).toString('utf8');
@@ -92,17 +115,14 @@ export function nativeFromCode(code, { playersView = false } = {}) {
       briefing,
       map: readFileSync(path.join(work, fileName.replace(/\.sdf$/, '.svg'))),
     };
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
+  });
 }
 
 // The players' cards the command line writes with --cards, for a share code
 // ({ code }) or for a file of these bytes read under this name ({ fileName,
 // bytes }): [{ fileName, bytes }], P1 first.
 export function nativeCards({ code, fileName, bytes }) {
-  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
-  try {
+  return inTempFolder((work) => {
     const out = path.join(work, 'out');
     mkdirSync(out);
     if (code) {
@@ -114,37 +134,29 @@ export function nativeCards({ code, fileName, bytes }) {
     const numberOf = (name) => Number(/\.P(\d+)\.svg$/.exec(name)[1]);
     return readdirSync(out).filter((name) => name.endsWith('.svg')).sort((a, b) => numberOf(a) - numberOf(b))
       .map((name) => ({ fileName: name, bytes: readFileSync(path.join(out, name)) }));
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
+  });
 }
 
 // The files `marigen --count=N` writes from a share code, with its further
 // options: [{ fileName, bytes }] in the order of their seeds.
 export function nativeBatch(code, count, options = []) {
-  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
-  try {
+  return inTempFolder((work) => {
     execFileSync(NATIVE, [`--code=${code}`, `--count=${count}`, `--output-dir=${work}`, ...options]);
     const seedOf = (name) => Number(/-(\d+)\.sdf$/.exec(name)[1]);
     return readdirSync(work).sort((a, b) => seedOf(a) - seedOf(b))
       .map((fileName) => ({ fileName, bytes: readFileSync(path.join(work, fileName)) }));
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
+  });
 }
 
 // What `marigen --read NAME` prints for a file of these bytes in the
 // working folder: { status, stdout, stderr }.
 export function nativeRead(fileName, bytes, { playersView = false } = {}) {
-  const work = mkdtempSync(path.join(tmpdir(), 'marigen-web-'));
-  try {
+  return inTempFolder((work) => {
     writeFileSync(path.join(work, fileName), bytes);
     const args = ['--read', fileName, ...(playersView ? ['--players-view'] : [])];
     const run = spawnSync(NATIVE, args, { cwd: work, encoding: 'utf8' });
     return { status: run.status, stdout: run.stdout, stderr: run.stderr };
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
+  });
 }
 
 // Bytes that are no scenario, each with a different fault for the reader.

@@ -4,14 +4,14 @@
 // history, files read in it, the choice of six, the keyboard, a phone's
 // touch, the screen sizes, the size and the load time.
 import assert from 'node:assert/strict';
-import { readFile, readdir, stat, mkdir, mkdtemp, writeFile, rm } from 'node:fs/promises';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { readFile, readdir, stat, mkdir } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  DEFAULTS, NATIVE, SCREENSHOTS, SITE, brokenFiles, enemyNames, launchBrowser, measureLoads, nativeBatch, nativeCards,
-  nativeFromCode, nativeRead, nativeScenario, serveSite,
+  DEFAULTS, NATIVE, SCREENSHOTS, SITE, brokenFiles, enemyNames, inTempFolder, launchBrowser, measureLoads, nativeBatch,
+  nativeCards, nativeFromCode, nativeRead, nativeRun, nativeScenario, serveSite, wishArgs,
 } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
@@ -149,14 +149,11 @@ test('Generate: the settings and seed typed, their link, and a marigen.cfg that 
 
   const config = await download(page, 'download-settings');
   assert.equal(config.fileName, 'marigen.cfg');
-  const work = await mkdtemp(path.join(tmpdir(), 'marigen-cfg-'));
-  try {
-    await writeFile(path.join(work, 'marigen.cfg'), config.bytes);
+  inTempFolder((work) => {
+    writeFileSync(path.join(work, 'marigen.cfg'), config.bytes);
     execFileSync(NATIVE, ['--config=marigen.cfg', '--seed=99'], { cwd: work });
-    assert.ok((await readFile(path.join(work, native.fileName))).equals(native.bytes));
-  } finally {
-    await rm(work, { recursive: true, force: true });
-  }
+    assert.ok(readFileSync(path.join(work, native.fileName)).equals(native.bytes));
+  });
 
   // The link opened elsewhere: the same form, the same file.
   const other = await open(`#${code}`);
@@ -571,9 +568,6 @@ test('Show 6 battles: the six files marigen --count=6 writes, as cards; a click 
   await context.close();
 });
 
-// A wish as the command line's options: --light=LIGHT --sea=AREA.
-const wishArgs = ({ light, sea }) => [...(light ? [`--light=${light}`] : []), ...(sea ? [`--sea=${sea}`] : [])];
-
 async function chooseWish(page, { light, sea }) {
   await page.selectOption('#light', light ?? '');
   await page.selectOption('#sea', sea ?? '');
@@ -643,13 +637,10 @@ test('Show 6 battles with a wish: the six files of marigen --count=6 with it, an
   }
   // The command under the cards, run in a shell, writes the same six.
   const command = await page.textContent('#choice-about code');
-  const work = await mkdtemp(path.join(tmpdir(), 'marigen-six-'));
-  try {
+  inTempFolder((work) => {
     execFileSync('sh', ['-c', command.replace(/^marigen /, '"$MARIGEN" ')], { cwd: work, env: { ...process.env, MARIGEN: NATIVE } });
-    assert.deepEqual((await readdir(work)).sort(), native.slice(0, 6).map((file) => file.fileName).sort());
-  } finally {
-    await rm(work, { recursive: true, force: true });
-  }
+    assert.deepEqual(readdirSync(work).sort(), native.slice(0, 6).map((file) => file.fileName).sort());
+  });
   // A card opened: the form says how it was found, so nothing is marked.
   await cards.nth(3).locator('.card-open').click();
   assert.equal(await page.textContent('#file-name'), native[3].fileName);
@@ -664,14 +655,9 @@ test('Show 6 battles with a wish: the six files of marigen --count=6 with it, an
 test('a wish no seed meets: the command line\'s message in the battle\'s place, announced, and the battle stays', async () => {
   const settings = { ...DEFAULTS, REGION: 2, TIME: 1 };
   const wish = { light: 'night', sea: 'Central Pacific' };
-  const work = await mkdtemp(path.join(tmpdir(), 'marigen-cfg-'));
-  let message;
-  try {
-    await writeFile(path.join(work, 'marigen.cfg'), Object.entries(settings).map(([key, value]) => `#define ${key} ${value}\n`).join(''));
-    message = nativeMessage([`--config=${path.join(work, 'marigen.cfg')}`, '--seed=0', ...wishArgs(wish)]);
-  } finally {
-    await rm(work, { recursive: true, force: true });
-  }
+  const native = nativeRun(settings, 0, wishArgs(wish));
+  assert.notEqual(native.status, 0, 'the command line found a seed');
+  const message = native.error;
   // A phone, which scrolls at once to what it brings into sight.
   const { page, context, errors } = await open(`#${CODES[0].code}`, { viewport: { width: 360, height: 640 }, reducedMotion: 'reduce' });
   const fileName = await page.textContent('#file-name');
