@@ -116,20 +116,16 @@ void Sight(Chart* chart) {
   }
 }
 
-// The waypoints the full chart shows: one per squadron, from its first
-// force on the chart.
-std::vector<std::pair<uint32_t, Position>> Waypoints(const Chart& chart) {
-  std::vector<std::pair<uint32_t, Position>> waypoints;
-  if (chart.options.players_view) return waypoints;
-  std::vector<bool> seen(chart.model.groups.size(), false);
-  for (uint32_t i = 0; i < chart.shown.size(); ++i) {
-    const Force& force = chart.forces[chart.shown[i].force];
+void FindWaypoints(Chart* chart) {
+  if (chart->options.players_view) return;
+  std::vector<bool> seen(chart->model.groups.size(), false);
+  for (uint32_t i = 0; i < chart->shown.size(); ++i) {
+    const Force& force = chart->forces[chart->shown[i].force];
     if (!force.squadron || seen[*force.squadron]) continue;
     seen[*force.squadron] = true;
-    const std::optional<Position>& waypoint = chart.model.groups[*force.squadron].waypoint;
-    if (Charted(waypoint)) waypoints.push_back({i, *waypoint});
+    const std::optional<Position>& waypoint = chart->model.groups[*force.squadron].waypoint;
+    if (Charted(waypoint)) chart->waypoints.push_back({i, *waypoint});
   }
-  return waypoints;
 }
 
 std::vector<SpacedShip> Spaced(const Chart& chart, const std::vector<uint32_t>& ships,
@@ -249,7 +245,7 @@ bool LayOut(Chart* chart, const Layout& layout) {
   std::vector<uint32_t> all(chart->ships.size());
   for (uint32_t i = 0; i < all.size(); ++i) all[i] = i;
   std::vector<Position> waypoints;
-  for (const auto& [force, where] : Waypoints(*chart)) waypoints.push_back(where);
+  for (const auto& [force, where] : chart->waypoints) waypoints.push_back(where);
   const ChartBox inner{layout.area.left + FRAME_MARGIN, layout.area.top + FRAME_MARGIN,
                        layout.area.right - FRAME_MARGIN, layout.area.bottom - FRAME_MARGIN};
   view.projection = FrameShips(*chart, all, inner, MINIMUM_SPAN_MILES, waypoints);
@@ -339,7 +335,7 @@ bool LayOut(Chart* chart, const Layout& layout) {
         BoxesAlong(lead, view.projection.At(model.units[*sighting->to].location), 8, &taken);
     }
   }
-  for (const auto& [force, where] : Waypoints(*chart)) {
+  for (const auto& [force, where] : chart->waypoints) {
     BoxesAlong(view.projection.At(model.units[chart->shown[force].lead].location), view.projection.At(where), 6,
                &taken);
   }
@@ -482,6 +478,7 @@ ChartBox HullBoxOf(const Chart& chart, const ViewShip& ship) {
 Chart PlanChart(const ScenarioModel& model, const MapOptions& options) {
   Chart chart(model, options);
   ChooseForcesAndShips(&chart);
+  FindWaypoints(&chart);
   Sight(&chart);
   if (!LayOut(&chart, {CHART, std::nullopt})) {
     LayOut(&chart, {{CHART.left, CHART.top, CHART.right - STRIP, CHART.bottom},

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_projection.hpp"
@@ -150,6 +151,9 @@ struct Chart {
   std::vector<Formation> formations;  // the crowded ones
   std::vector<Inset> insets;
   ChartView view;  // the chart itself
+  // The waypoints the full chart shows: one per squadron, from its first
+  // force on the chart (into shown).
+  std::vector<std::pair<uint32_t, Position>> waypoints;
 
   std::optional<size_t> lead;       // the players' lead ship, into model.units, when charted
   std::optional<Sighting> contact;  // to the nearest enemy ship, as the briefing reports it
