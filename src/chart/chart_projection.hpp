@@ -46,6 +46,9 @@ struct ChartProjection {
 // bearing (degrees clockwise from north, which is up).
 ChartPoint PointAlong(ChartPoint from, double bearing_degrees, double pixels);
 
+// The compass bearing from one point to another, degrees from -180 to 180.
+double BearingOf(ChartPoint from, ChartPoint to);
+
 // Frames the positions in the area: the smallest scale that shows them all
 // inside it, centred on the middle of their extent, never showing less than
 // minimum_span_miles across either way (one ship has no extent). Longitudes

@@ -37,11 +37,6 @@ ChartPoint EdgeAlong(const ChartBox& box, ChartPoint from, ChartPoint towards) {
   return {from.x + dx * t, from.y + dy * t};
 }
 
-double BearingOf(ChartPoint from, ChartPoint to) {
-  constexpr double PI = 3.14159265358979323846;
-  return std::atan2(to.x - from.x, from.y - to.y) * 180 / PI;
-}
-
 // How far a ray from a point inside the box runs before it leaves it.
 double DistanceToEdge(const ChartBox& box, ChartPoint from, double bearing_degrees) {
   const ChartPoint ahead = PointAlong(from, bearing_degrees, 1);

@@ -209,7 +209,7 @@ void DrawWaypoints(const Chart& chart, const std::vector<std::optional<ForceEnds
     } else {
       // Back along the line to where an arrowhead covers no ship.
       const double length = std::hypot(to.x - from->x, to.y - from->y);
-      const double bearing = std::atan2(to.x - from->x, from->y - to.y) * 180 / PI;
+      const double bearing = BearingOf(*from, to);
       double back = RING;
       while (back < length && !clear(ring_box(PointAlong(to, bearing, -back)))) back += 2;
       if (back < length) {
