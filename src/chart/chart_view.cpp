@@ -154,6 +154,14 @@ void DrawLabel(Svg& svg, const MapPalette& palette, const ChartBox& box, ChartPo
   svg << "</g>\n";
 }
 
+HullStyle HullStyleFor(const MapPalette& palette, const ChartForce* force, bool muted, bool small) {
+  if (!force) return {palette.sea, palette.ink, 1.4};
+  // Without the players' rim, which would outshine the squadron picked out.
+  if (muted) return {palette.muted, palette.muted, small ? 0.6 : 1};
+  if (force->players) return {force->colour, palette.player_outline, small ? 0.6 : 1};
+  return {palette.sea, force->colour, small ? 1.1 : 1.6};
+}
+
 void DrawShips(const Chart& chart, const ChartView& view, Svg& svg, std::string_view first) {
   const MapPalette& palette = *chart.palette;
   svg << "<g class=\"units\" stroke-linejoin=\"round\">\n";
@@ -162,16 +170,7 @@ void DrawShips(const Chart& chart, const ChartView& view, Svg& svg, std::string_
     const ChartForce& force = chart.shown[ship.force];
     const ScenarioUnit& unit = chart.model.units[ship.unit];
     const std::string classes = std::string(first) + (force.players ? " players " : " computer ") + TagClass(force);
-    // The players' ships filled, the computer's hollow, on either side.
-    HullStyle style;
-    if (Muted(view, force)) {
-      // Without the players' rim, which would outshine the squadron picked out.
-      style = {palette.muted, palette.muted, drawn.length < 9 ? 0.6 : 1};
-    } else if (force.players) {
-      style = {force.colour, palette.player_outline, drawn.length < 9 ? 0.6 : 1};
-    } else {
-      style = {palette.sea, force.colour, drawn.length < 9 ? 1.1 : 1.6};
-    }
+    const HullStyle style = HullStyleFor(palette, &force, Muted(view, force), drawn.length < 9);
     // A squadron muted is one of many, not named ship by ship.
     const std::string tooltip = Muted(view, force) ? force.words + ", " + std::string(HullKindWords(ship.kind))
                                                    : UnitTooltip(unit, force.words);

@@ -39,15 +39,7 @@ constexpr TextStyle KICKER{12, "mg-pale", "#56616b", "letter-spacing=\"1.5\""};
 
 void KeySample(Svg& svg, const Chart& chart, const ChartForce* force, HullKind kind, double left, double middle,
                int copies) {
-  const MapPalette& palette = *chart.palette;
-  HullStyle style;
-  if (!force) {
-    style = {palette.sea, palette.ink, 1.4};
-  } else if (force->players) {
-    style = {force->colour, palette.player_outline, 1};
-  } else {
-    style = {palette.sea, force->colour, 1.6};
-  }
+  const HullStyle style = HullStyleFor(*chart.palette, force);
   const double length = 16 * HullProportion(kind);
   for (int i = 0; i < copies; ++i) {
     const double x = copies == 1 ? left + SAMPLE_WIDTH / 2 : left + 12 + i * 20;
