@@ -123,7 +123,7 @@ LabelWords ForceLabel(const Chart& chart, const ChartView& view, uint32_t force,
     // The rest of "P3 · USS Assassin · 8 Fletcher" after the tag and its dot.
     if (full) {
       const std::string label = ForceLabelText(chart, force);
-      words.rest = label.substr(std::min(label.size(), shown.tag.size() + 4));
+      words.rest = label.substr(std::min(label.size(), shown.tag.size() + LABEL_DOT.size()));
     }
   } else {
     words.rest = full ? ForceLabelText(chart, force) : shown.tag;

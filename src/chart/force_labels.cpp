@@ -12,7 +12,6 @@
 namespace {
 
 constexpr size_t LONGEST_NAME = 24;             // characters of a ship's or squadron's name in a label
-constexpr std::string_view DOT = " \xC2\xB7 ";  // " · "
 
 // "Group7" is what the generator names a squadron that has no name.
 bool PlaceholderName(std::string_view name) {
@@ -73,8 +72,8 @@ std::string ForceLabelText(const Chart& chart, uint32_t force) {
   const ScenarioModel& model = chart.model;
   if (shown.players) {
     const std::string& lead = model.units[shown.lead].name;
-    return shown.tag + std::string(DOT) + (lead.empty() ? "unnamed" : Shortened(lead, LONGEST_NAME)) +
-           std::string(DOT) + ShipsWords(facts, true);
+    return shown.tag + std::string(LABEL_DOT) + (lead.empty() ? "unnamed" : Shortened(lead, LONGEST_NAME)) +
+           std::string(LABEL_DOT) + ShipsWords(facts, true);
   }
   std::string label = Capitalised(shown.words);
   const Force& source = chart.forces[shown.force];
@@ -86,16 +85,16 @@ std::string ForceLabelText(const Chart& chart, uint32_t force) {
     const bool named = group && !PlaceholderName(group->name) &&
                        LowerCase(group->name).find(std::string(shown.words)) == std::string::npos;
     if (named) {
-      label += std::string(DOT) + Shortened(group->name, LONGEST_NAME);
+      label += std::string(LABEL_DOT) + Shortened(group->name, LONGEST_NAME);
     } else if (!facts.nationality.empty()) {
-      label += std::string(DOT) + Shortened(NationalityWord(facts.nationality), LONGEST_NAME);
+      label += std::string(LABEL_DOT) + Shortened(NationalityWord(facts.nationality), LONGEST_NAME);
     }
   }
-  label += std::string(DOT) + ShipsWords(facts, false);
-  if (facts.speed) label += std::string(DOT) + std::to_string(*facts.speed) + " kn";
+  label += std::string(LABEL_DOT) + ShipsWords(facts, false);
+  if (facts.speed) label += std::string(LABEL_DOT) + std::to_string(*facts.speed) + " kn";
   return label;
 }
 
 std::string RangeAndBearingWords(double range_nm, int bearing) {
-  return MilesWords(range_nm) + " NM" + std::string(DOT) + HeadingWords(bearing);
+  return MilesWords(range_nm) + " NM" + std::string(LABEL_DOT) + HeadingWords(bearing);
 }

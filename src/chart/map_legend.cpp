@@ -108,18 +108,12 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Text
   for (uint32_t index = 0; index < chart.shown.size() && listed < MOST_FORCES; ++index) {
     const ChartForce& force = chart.shown[index];
     ++listed;
-    const std::string label = ForceLabelText(chart, index);
     const HullKind kind = KindOfForce(chart, force);
     const auto sample = [&](double left, double middle) { KeySample(svg, chart, &force, kind, left, middle); };
     if (force.players) {
-      LabelWords words;
-      words.tag = force.tag;
-      words.tag_fill = force.colour;
-      words.tag_ink = TextOnSquadronColour(force.number, palette);
-      words.rest = label.substr(std::min(label.size(), force.tag.size() + 4));
-      column.Squadron(words, sample, compact ? 1 : 2, Overflow::WholeParts);
+      column.Squadron(ForceLabel(chart, chart.view, index, true), sample, compact ? 1 : 2, Overflow::WholeParts);
     } else {
-      column.Key(label, sample, compact ? 1 : 2, Overflow::WholeParts);
+      column.Key(ForceLabelText(chart, index), sample, compact ? 1 : 2, Overflow::WholeParts);
     }
   }
   if (chart.shown.size() > listed) {
