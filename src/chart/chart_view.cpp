@@ -268,7 +268,6 @@ std::vector<PlacedLabel> PlaceForceLabels(const Chart& chart, const ChartView& v
   constexpr int CLOSE = 8;  // rings of places: within about 100 pixels
   constexpr int NEAR = 12;
   std::vector<std::optional<PlacedLabel>> labels(forces.size());
-  if (view.labels == ViewLabels::None) return {};
   const auto request = [&](size_t i, const LabelWords& words, int rings) {
     const ForceEnds& ends = anchors[i];
     const bool column = std::hypot(ends.tail.x - ends.lead.x, ends.tail.y - ends.lead.y) > 12;
@@ -318,7 +317,7 @@ std::vector<PlacedLabel> PlaceForceLabels(const Chart& chart, const ChartView& v
   for (const std::optional<PlacedLabel>& label : labels) {
     if (label) {
       placed.push_back(*label);
-    } else if (view.labels != ViewLabels::None) {
+    } else {
       ++*left_out;
     }
   }

@@ -219,7 +219,6 @@ ChartView InsetView(const Chart& chart, const Formation& formation, const ChartB
     view.projection.centre_point = centre;
   }
   FillView(chart, &view);
-  view.labels = ViewLabels::Full;
   view.north_arrow = false;
   view.titled = true;
   view.bearings_out = false;  // the chart draws them

@@ -74,7 +74,7 @@ struct CourseArrow {
   uint32_t force = 0;  // the force it starts from
 };
 
-enum class ViewLabels { Full, Tags, None };
+enum class ViewLabels { Full, Tags };
 
 // From one ship to another: the contact, the support group.
 struct Sighting {
