@@ -7,6 +7,7 @@
 #include "chart/svg_text.hpp"
 #include "chart/unit_glyph.hpp"
 #include "preview/navigation.hpp"
+#include "text/ascii_case.hpp"
 
 namespace {
 
@@ -15,13 +16,6 @@ constexpr double TEXT_PAD = 5;  // between a label's text and its frame
 
 bool Muted(const ChartView& view, const ChartForce& force) {
   return view.emphasis && force.players && force.number != *view.emphasis;
-}
-
-// The class of a force's ships: its tag in lower case, "p3", "support".
-std::string TagClass(const ChartForce& force) {
-  std::string text;
-  for (const char c : force.tag) text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return text;
 }
 
 // Where a ray from inside the box meets its edge.
@@ -169,7 +163,7 @@ void DrawShips(const Chart& chart, const ChartView& view, Svg& svg, std::string_
     const ChartShip& ship = chart.ships[drawn.ship];
     const ChartForce& force = chart.shown[ship.force];
     const ScenarioUnit& unit = chart.model.units[ship.unit];
-    const std::string classes = std::string(first) + (force.players ? " players " : " computer ") + TagClass(force);
+    const std::string classes = std::string(first) + (force.players ? " players " : " computer ") + AsciiLowerCase(force.tag);
     const HullStyle style = HullStyleFor(palette, &force, Muted(view, force), drawn.length < 9);
     // A squadron muted is one of many, not named ship by ship.
     const std::string tooltip = Muted(view, force) ? force.words + ", " + std::string(HullKindWords(ship.kind))

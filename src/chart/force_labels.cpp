@@ -7,6 +7,7 @@
 #include "chart/map_palette.hpp"
 #include "preview/briefing_words.hpp"
 #include "preview/ship_words.hpp"
+#include "text/ascii_case.hpp"
 #include "text/utf8_text.hpp"
 
 namespace {
@@ -17,18 +18,6 @@ constexpr size_t LONGEST_NAME = 24;             // characters of a ship's or squ
 bool PlaceholderName(std::string_view name) {
   if (name.substr(0, 5) != "Group") return name.empty();
   return std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower;
-  for (const char c : text) lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
-
-std::string Capitalised(std::string_view words) {
-  std::string text(words);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
 }
 
 // "8 Fletcher" for a players' squadron of one class, "4 destroyers" for
@@ -83,7 +72,7 @@ std::string ForceLabelText(const Chart& chart, uint32_t force) {
     // A name that only says what the force is ("Enemy Convoy") says less
     // than its nationality.
     const bool named = group && !PlaceholderName(group->name) &&
-                       LowerCase(group->name).find(std::string(shown.words)) == std::string::npos;
+                       AsciiLowerCase(group->name).find(std::string(shown.words)) == std::string::npos;
     if (named) {
       label += std::string(LABEL_DOT) + Shortened(group->name, LONGEST_NAME);
     } else if (!facts.nationality.empty()) {

@@ -7,6 +7,7 @@
 #include "preview/briefing_words.hpp"
 #include "preview/scenario_words.hpp"
 #include "preview/ship_words.hpp"
+#include "text/ascii_case.hpp"
 #include "text/utf8_text.hpp"
 
 namespace {
@@ -22,12 +23,6 @@ void Fact(std::string* out, std::string_view label, std::string_view text) {
   out->append(LABEL_WIDTH - label.size(), ' ');
   *out += text;
   *out += '\n';
-}
-
-std::string Capitalised(std::string_view words) {
-  std::string text(words);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
 }
 
 std::string ForceLine(const ForceFacts& force) {
