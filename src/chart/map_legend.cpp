@@ -53,12 +53,9 @@ void WriteConditions(const BriefingFacts& facts, TextColumn& column, size_t fiel
   column.Field("Where", WhereWords(facts), field_lines);
   column.Field("When", WhenWords(facts), field_lines);
   column.Field("Light", LightWords(facts), field_lines);
-  column.Field("Weather", facts.weather.empty() ? "not given" : WeatherWords(facts.weather), field_lines);
-  if (facts.objectives.empty()) column.Field("Objective", "none");
-  for (size_t i = 0; i < facts.objectives.size() && i < objectives; ++i) {
-    column.Field(i == 0 ? (facts.objectives.size() == 1 ? "Objective" : "Objectives") : "",
-                 ObjectiveLine(facts.objectives[i]), 2);
-  }
+  column.Field("Weather", WeatherLine(facts), field_lines);
+  const std::vector<std::pair<std::string_view, std::string>> fields = ObjectiveFields(facts);
+  for (size_t i = 0; i < fields.size() && i < objectives; ++i) column.Field(fields[i].first, fields[i].second, 2);
 }
 
 namespace {

@@ -93,15 +93,6 @@ void AppendSide(std::string* out, const SideFacts& side) {
   }
 }
 
-void AppendObjectives(std::string* out, const BriefingFacts& facts) {
-  if (facts.objectives.empty()) return Fact(out, "Objective", "none");
-  std::string_view label = facts.objectives.size() == 1 ? "Objective" : "Objectives";
-  for (const ObjectiveFacts& objective : facts.objectives) {
-    Fact(out, label, ObjectiveLine(objective));
-    label = "";
-  }
-}
-
 }  // namespace
 
 std::string BriefingText(const ScenarioModel& model, const BriefingOptions& options) {
@@ -113,7 +104,7 @@ std::string BriefingText(const ScenarioModel& model, const BriefingOptions& opti
   if (facts.players_view) Fact(&out, "View", "the players' view: the enemy as a contact report only");
   Fact(&out, "When", WhenWords(facts));
   Fact(&out, "Light", LightWords(facts));
-  Fact(&out, "Weather", facts.weather.empty() ? "not given" : PrintableText(WeatherWords(facts.weather)));
+  Fact(&out, "Weather", WeatherLine(facts));
   Fact(&out, "Where", WhereWords(facts));
   for (const SideFacts& side : facts.sides) {
     out += '\n';
@@ -121,6 +112,6 @@ std::string BriefingText(const ScenarioModel& model, const BriefingOptions& opti
   }
   out += '\n';
   Fact(&out, "Contact", ContactWords(facts));
-  AppendObjectives(&out, facts);
+  for (const auto& [label, line] : ObjectiveFields(facts)) Fact(&out, label, line);
   return out;
 }

@@ -83,6 +83,16 @@ std::string ClassCountWords(const ClassFacts& ship_class, std::string_view label
   return words;
 }
 
-std::string ObjectiveLine(const ObjectiveFacts& objective) {
-  return PrintableText(ObjectiveWords(objective)) + (objective.primary ? " (primary)" : "");
+std::string WeatherLine(const BriefingFacts& facts) {
+  return facts.weather.empty() ? "not given" : PrintableText(WeatherWords(facts.weather));
+}
+
+std::vector<std::pair<std::string_view, std::string>> ObjectiveFields(const BriefingFacts& facts) {
+  if (facts.objectives.empty()) return {{"Objective", "none"}};
+  std::vector<std::pair<std::string_view, std::string>> fields;
+  for (const ObjectiveFacts& objective : facts.objectives) {
+    fields.emplace_back(fields.empty() ? (facts.objectives.size() == 1 ? "Objective" : "Objectives") : "",
+                        PrintableText(ObjectiveWords(objective)) + (objective.primary ? " (primary)" : ""));
+  }
+  return fields;
 }
