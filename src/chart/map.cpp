@@ -17,7 +17,6 @@
 #include "chart/force_labels.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/svg_writer.hpp"
-#include "chart/unit_glyph.hpp"
 #include "preview/navigation.hpp"
 
 namespace {

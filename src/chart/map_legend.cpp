@@ -1,7 +1,6 @@
 #include "chart/map_legend.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "chart/unit_glyph.hpp"
 #include "preview/briefing_words.hpp"
 #include "preview/scenario_words.hpp"
-#include "text/utf8_text.hpp"
 
 namespace {
 
