@@ -46,6 +46,8 @@ ChartPoint PointAlong(ChartPoint from, double bearing_degrees, double pixels) {
   return {from.x + std::sin(radians) * pixels, from.y - std::cos(radians) * pixels};
 }
 
+double BearingOf(ChartPoint from, ChartPoint to) { return std::atan2(to.x - from.x, from.y - to.y) * 180 / PI; }
+
 ChartProjection FrameChart(const std::vector<Position>& positions, const ChartBox& area, double minimum_span_miles) {
   double west = 0, east = 0, south = 0, north = 0;
   if (!positions.empty()) {

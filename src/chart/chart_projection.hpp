@@ -33,7 +33,7 @@ struct ChartBox {
 };
 
 struct ChartProjection {
-  Position centre;  // its longitude unwrapped near the first position framed
+  Position centre;  // its longitude unwrapped near the first position framed off a pole
   double miles_per_degree_longitude = 60;
   double pixels_per_mile = 1;
   ChartPoint centre_point;  // where the centre falls on the chart
@@ -46,9 +46,13 @@ struct ChartProjection {
 // bearing (degrees clockwise from north, which is up).
 ChartPoint PointAlong(ChartPoint from, double bearing_degrees, double pixels);
 
+// The compass bearing from one point to another, degrees from -180 to 180.
+double BearingOf(ChartPoint from, ChartPoint to);
+
 // Frames the positions in the area: the smallest scale that shows them all
 // inside it, centred on the middle of their extent, never showing less than
 // minimum_span_miles across either way (one ship has no extent). Longitudes
-// are taken within half a turn of the first position, so a force across the
-// antimeridian stays together. No positions frame the origin.
+// are taken within half a turn of the first position not at a pole, so a
+// force across the antimeridian stays together. No positions frame the
+// origin.
 ChartProjection FrameChart(const std::vector<Position>& positions, const ChartBox& area, double minimum_span_miles);

@@ -7,6 +7,7 @@
 #include "chart/svg_text.hpp"
 #include "chart/unit_glyph.hpp"
 #include "preview/navigation.hpp"
+#include "text/ascii_case.hpp"
 
 namespace {
 
@@ -15,13 +16,6 @@ constexpr double TEXT_PAD = 5;  // between a label's text and its frame
 
 bool Muted(const ChartView& view, const ChartForce& force) {
   return view.emphasis && force.players && force.number != *view.emphasis;
-}
-
-// The class of a force's ships: its tag in lower case, "p3", "support".
-std::string TagClass(const ChartForce& force) {
-  std::string text;
-  for (const char c : force.tag) text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return text;
 }
 
 // Where a ray from inside the box meets its edge.
@@ -35,11 +29,6 @@ ChartPoint EdgeAlong(const ChartBox& box, ChartPoint from, ChartPoint towards) {
   if (dy < -1e-9) t = std::min(t, (box.top - from.y) / dy);
   if (t > 1e8) t = 0;
   return {from.x + dx * t, from.y + dy * t};
-}
-
-double BearingOf(ChartPoint from, ChartPoint to) {
-  constexpr double PI = 3.14159265358979323846;
-  return std::atan2(to.x - from.x, from.y - to.y) * 180 / PI;
 }
 
 // How far a ray from a point inside the box runs before it leaves it.
@@ -128,7 +117,7 @@ LabelWords ForceLabel(const Chart& chart, const ChartView& view, uint32_t force,
     // The rest of "P3 · USS Assassin · 8 Fletcher" after the tag and its dot.
     if (full) {
       const std::string label = ForceLabelText(chart, force);
-      words.rest = label.substr(std::min(label.size(), shown.tag.size() + 4));
+      words.rest = label.substr(std::min(label.size(), shown.tag.size() + LABEL_DOT.size()));
     }
   } else {
     words.rest = full ? ForceLabelText(chart, force) : shown.tag;
@@ -159,6 +148,14 @@ void DrawLabel(Svg& svg, const MapPalette& palette, const ChartBox& box, ChartPo
   svg << "</g>\n";
 }
 
+HullStyle HullStyleFor(const MapPalette& palette, const ChartForce* force, bool muted, bool small) {
+  if (!force) return {palette.sea, palette.ink, 1.4};
+  // Without the players' rim, which would outshine the squadron picked out.
+  if (muted) return {palette.muted, palette.muted, small ? 0.6 : 1};
+  if (force->players) return {force->colour, palette.player_outline, small ? 0.6 : 1};
+  return {palette.sea, force->colour, small ? 1.1 : 1.6};
+}
+
 void DrawShips(const Chart& chart, const ChartView& view, Svg& svg, std::string_view first) {
   const MapPalette& palette = *chart.palette;
   svg << "<g class=\"units\" stroke-linejoin=\"round\">\n";
@@ -166,17 +163,8 @@ void DrawShips(const Chart& chart, const ChartView& view, Svg& svg, std::string_
     const ChartShip& ship = chart.ships[drawn.ship];
     const ChartForce& force = chart.shown[ship.force];
     const ScenarioUnit& unit = chart.model.units[ship.unit];
-    const std::string classes = std::string(first) + (force.players ? " players " : " computer ") + TagClass(force);
-    // The players' ships filled, the computer's hollow, on either side.
-    HullStyle style;
-    if (Muted(view, force)) {
-      // Without the players' rim, which would outshine the squadron picked out.
-      style = {palette.muted, palette.muted, drawn.length < 9 ? 0.6 : 1};
-    } else if (force.players) {
-      style = {force.colour, palette.player_outline, drawn.length < 9 ? 0.6 : 1};
-    } else {
-      style = {palette.sea, force.colour, drawn.length < 9 ? 1.1 : 1.6};
-    }
+    const std::string classes = std::string(first) + (force.players ? " players " : " computer ") + AsciiLowerCase(force.tag);
+    const HullStyle style = HullStyleFor(palette, &force, Muted(view, force), drawn.length < 9);
     // A squadron muted is one of many, not named ship by ship.
     const std::string tooltip = Muted(view, force) ? force.words + ", " + std::string(HullKindWords(ship.kind))
                                                    : UnitTooltip(unit, force.words);
@@ -274,7 +262,6 @@ std::vector<PlacedLabel> PlaceForceLabels(const Chart& chart, const ChartView& v
   constexpr int CLOSE = 8;  // rings of places: within about 100 pixels
   constexpr int NEAR = 12;
   std::vector<std::optional<PlacedLabel>> labels(forces.size());
-  if (view.labels == ViewLabels::None) return {};
   const auto request = [&](size_t i, const LabelWords& words, int rings) {
     const ForceEnds& ends = anchors[i];
     const bool column = std::hypot(ends.tail.x - ends.lead.x, ends.tail.y - ends.lead.y) > 12;
@@ -324,7 +311,7 @@ std::vector<PlacedLabel> PlaceForceLabels(const Chart& chart, const ChartView& v
   for (const std::optional<PlacedLabel>& label : labels) {
     if (label) {
       placed.push_back(*label);
-    } else if (view.labels != ViewLabels::None) {
+    } else {
       ++*left_out;
     }
   }

@@ -11,6 +11,7 @@
 #include "chart/label_placement.hpp"
 #include "chart/map_chart.hpp"
 #include "chart/svg_writer.hpp"
+#include "chart/unit_glyph.hpp"
 
 inline constexpr double LABEL_HEIGHT = 20;
 
@@ -33,6 +34,11 @@ LabelWords ForceLabel(const Chart& chart, const ChartView& view, uint32_t force,
 
 // The label in its box, with a leader from the anchor where it stands off.
 void DrawLabel(Svg& svg, const MapPalette& palette, const ChartBox& box, ChartPoint anchor, const LabelWords& words);
+
+// How a force's hulls are drawn: the players' filled in their colour, the
+// computer's hollow on either side, a squadron muted in grey, a small hull
+// with a finer line; a sample of a kind without a force in ink alone.
+HullStyle HullStyleFor(const MapPalette& palette, const ChartForce* force, bool muted = false, bool small = false);
 
 // The ships' hulls, each a group of the class "<first> players|computer
 // <tag>" holding its tooltip: first is "unit" on the chart, "inset-unit"

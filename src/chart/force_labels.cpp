@@ -7,29 +7,17 @@
 #include "chart/map_palette.hpp"
 #include "preview/briefing_words.hpp"
 #include "preview/ship_words.hpp"
+#include "text/ascii_case.hpp"
 #include "text/utf8_text.hpp"
 
 namespace {
 
 constexpr size_t LONGEST_NAME = 24;             // characters of a ship's or squadron's name in a label
-constexpr std::string_view DOT = " \xC2\xB7 ";  // " · "
 
 // "Group7" is what the generator names a squadron that has no name.
 bool PlaceholderName(std::string_view name) {
   if (name.substr(0, 5) != "Group") return name.empty();
   return std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower;
-  for (const char c : text) lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
-
-std::string Capitalised(std::string_view words) {
-  std::string text(words);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
 }
 
 // "8 Fletcher" for a players' squadron of one class, "4 destroyers" for
@@ -73,8 +61,8 @@ std::string ForceLabelText(const Chart& chart, uint32_t force) {
   const ScenarioModel& model = chart.model;
   if (shown.players) {
     const std::string& lead = model.units[shown.lead].name;
-    return shown.tag + std::string(DOT) + (lead.empty() ? "unnamed" : Shortened(lead, LONGEST_NAME)) +
-           std::string(DOT) + ShipsWords(facts, true);
+    return shown.tag + std::string(LABEL_DOT) + (lead.empty() ? "unnamed" : Shortened(lead, LONGEST_NAME)) +
+           std::string(LABEL_DOT) + ShipsWords(facts, true);
   }
   std::string label = Capitalised(shown.words);
   const Force& source = chart.forces[shown.force];
@@ -84,18 +72,18 @@ std::string ForceLabelText(const Chart& chart, uint32_t force) {
     // A name that only says what the force is ("Enemy Convoy") says less
     // than its nationality.
     const bool named = group && !PlaceholderName(group->name) &&
-                       LowerCase(group->name).find(std::string(shown.words)) == std::string::npos;
+                       AsciiLowerCase(group->name).find(std::string(shown.words)) == std::string::npos;
     if (named) {
-      label += std::string(DOT) + Shortened(group->name, LONGEST_NAME);
+      label += std::string(LABEL_DOT) + Shortened(group->name, LONGEST_NAME);
     } else if (!facts.nationality.empty()) {
-      label += std::string(DOT) + Shortened(NationalityWord(facts.nationality), LONGEST_NAME);
+      label += std::string(LABEL_DOT) + Shortened(NationalityWord(facts.nationality), LONGEST_NAME);
     }
   }
-  label += std::string(DOT) + ShipsWords(facts, false);
-  if (facts.speed) label += std::string(DOT) + std::to_string(*facts.speed) + " kn";
+  label += std::string(LABEL_DOT) + ShipsWords(facts, false);
+  if (facts.speed) label += std::string(LABEL_DOT) + std::to_string(*facts.speed) + " kn";
   return label;
 }
 
 std::string RangeAndBearingWords(double range_nm, int bearing) {
-  return MilesWords(range_nm) + " NM" + std::string(DOT) + HeadingWords(bearing);
+  return MilesWords(range_nm) + " NM" + std::string(LABEL_DOT) + HeadingWords(bearing);
 }

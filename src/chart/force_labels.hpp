@@ -5,8 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "chart/map_chart.hpp"
+
+// Between a label's parts: " · ".
+inline constexpr std::string_view LABEL_DOT = " \xC2\xB7 ";
 
 // Its tag and tooltip words, from its facts.
 void NameForce(ChartForce* shown);

@@ -76,13 +76,8 @@ bool SegmentCrosses(ChartPoint from, ChartPoint to, const ChartBox& box) {
 }
 
 LabelBoard::LabelBoard(const ChartBox& bounds, const std::vector<Obstacle>& obstacles)
-    : bounds_(bounds), obstacles_(bounds), labels_(bounds), leaders_(bounds) {
-  for (const Obstacle& obstacle : obstacles) AddObstacle(obstacle);
-}
-
-void LabelBoard::AddObstacle(const Obstacle& obstacle) {
-  obstacles_.Add(obstacle.box);
-  obstacle_list_.push_back(obstacle);
+    : bounds_(bounds), obstacles_(bounds), obstacle_list_(obstacles), labels_(bounds), leaders_(bounds) {
+  for (const Obstacle& obstacle : obstacles) obstacles_.Add(obstacle.box);
 }
 
 bool LabelBoard::LeaderClear(ChartPoint from, ChartPoint to, int owner) {

@@ -51,9 +51,6 @@ class LabelBoard {
   // Takes a kept label out again, or puts it back.
   void SetKept(size_t label, bool kept);
 
-  // Keeps a box clear of labels from now on.
-  void AddObstacle(const Obstacle& obstacle);
-
  private:
   bool LeaderClear(ChartPoint from, ChartPoint to, int owner);
 

@@ -17,7 +17,6 @@
 #include "chart/force_labels.hpp"
 #include "chart/svg_text.hpp"
 #include "chart/svg_writer.hpp"
-#include "chart/unit_glyph.hpp"
 #include "preview/navigation.hpp"
 
 namespace {
@@ -169,11 +168,12 @@ void LabelRings(const Chart& chart, LabelBoard& board, Svg& svg) {
 // The full chart's waypoints: a dashed line from the force's first ship and
 // a ring where it ends, or where the ring would cover a ship an arrowhead
 // short of it. Labels may lie over the line, not over its end.
-void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
+void DrawWaypoints(const Chart& chart, const std::vector<std::optional<ForceEnds>>& anchors, Svg& svg,
+                   Board* board) {
   if (chart.options.players_view) return;
   const ChartView& view = chart.view;
   BoxIndex hulls(view.box);
-  for (const Obstacle& obstacle : ViewObstacles(chart, view)) {
+  for (const Obstacle& obstacle : board->obstacles) {
     if (obstacle.hull) hulls.Add(obstacle.box.Grown(2));
   }
   const auto clear = [&](const ChartBox& box) {
@@ -187,21 +187,14 @@ void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
   };
   constexpr double RING = 6;
   svg << "<g class=\"waypoints\" fill=\"none\">\n";
-  std::vector<bool> seen(chart.model.groups.size(), false);
-  const std::vector<std::optional<ForceEnds>> anchors = ForceAnchors(chart, view);
-  for (uint32_t i = 0; i < chart.shown.size(); ++i) {
-    const ChartForce& shown = chart.shown[i];
-    const Force& force = chart.forces[shown.force];
-    if (!force.squadron || seen[*force.squadron]) continue;
-    seen[*force.squadron] = true;
-    const std::optional<Position>& waypoint = chart.model.groups[*force.squadron].waypoint;
-    if (!Charted(waypoint)) continue;
-    const std::optional<ForceEnds>& ends = anchors[i];
+  for (const auto& [force, waypoint] : chart.waypoints) {
+    const ChartForce& shown = chart.shown[force];
+    const std::optional<ForceEnds>& ends = anchors[force];
     if (!ends) continue;
     const ChartPoint* from = &ends->lead;
-    const ChartPoint to = view.projection.At(*waypoint);
+    const ChartPoint to = view.projection.At(waypoint);
     svg << "<g class=\"waypoint\"><title>"
-        << XmlEscaped(ForceLabelText(chart, i) + ": waypoint " + DegreesAndMinutes(*waypoint)) << "</title>\n";
+        << XmlEscaped(ForceLabelText(chart, force) + ": waypoint " + DegreesAndMinutes(waypoint)) << "</title>\n";
     const auto ring_box = [&](ChartPoint at) {
       return ChartBox{at.x - RING - 2, at.y - RING - 2, at.x + RING + 2, at.y + RING + 2};
     };
@@ -215,7 +208,7 @@ void DrawWaypoints(const Chart& chart, Svg& svg, Board* board) {
     } else {
       // Back along the line to where an arrowhead covers no ship.
       const double length = std::hypot(to.x - from->x, to.y - from->y);
-      const double bearing = std::atan2(to.x - from->x, from->y - to.y) * 180 / PI;
+      const double bearing = BearingOf(*from, to);
       double back = RING;
       while (back < length && !clear(ring_box(PointAlong(to, bearing, -back)))) back += 2;
       if (back < length) {
@@ -300,7 +293,8 @@ ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
     board.requests.push_back(pending.request);
     board.words.push_back(std::move(pending.words));
   }
-  DrawWaypoints(chart, svg, &board);
+  const std::vector<std::optional<ForceEnds>> ends = ForceAnchors(chart, view);
+  DrawWaypoints(chart, ends, svg, &board);
   DrawShips(chart, view, svg, "unit");
   DrawCourses(chart, view, svg);
 
@@ -327,7 +321,6 @@ ChartOmissions DrawChart(const Chart& chart, Svg& svg) {
   }
   std::vector<uint32_t> forces;
   std::vector<ForceEnds> anchors;
-  const std::vector<std::optional<ForceEnds>> ends = ForceAnchors(chart, view);
   for (uint32_t force = 0; force < chart.shown.size() && forces.size() < MOST_LABELS; ++force) {
     if (!ends[force] || !outside_insets[force]) continue;
     forces.push_back(force);

@@ -48,6 +48,9 @@ std::string_view ToneColour(const MapPalette& palette, std::string_view alignmen
 
 bool Finite(Position where) { return std::isfinite(where.longitude) && std::isfinite(where.latitude); }
 
+// A waypoint the chart can place.
+bool Charted(const std::optional<Position>& where) { return where && Finite(*where); }
+
 // The forces the chart shows, as the briefing words them, and their ships
 // in the file's order.
 void ChooseForcesAndShips(Chart* chart) {
@@ -116,20 +119,16 @@ void Sight(Chart* chart) {
   }
 }
 
-// The waypoints the full chart shows: one per squadron, from its first
-// force on the chart.
-std::vector<std::pair<uint32_t, Position>> Waypoints(const Chart& chart) {
-  std::vector<std::pair<uint32_t, Position>> waypoints;
-  if (chart.options.players_view) return waypoints;
-  std::vector<bool> seen(chart.model.groups.size(), false);
-  for (uint32_t i = 0; i < chart.shown.size(); ++i) {
-    const Force& force = chart.forces[chart.shown[i].force];
+void FindWaypoints(Chart* chart) {
+  if (chart->options.players_view) return;
+  std::vector<bool> seen(chart->model.groups.size(), false);
+  for (uint32_t i = 0; i < chart->shown.size(); ++i) {
+    const Force& force = chart->forces[chart->shown[i].force];
     if (!force.squadron || seen[*force.squadron]) continue;
     seen[*force.squadron] = true;
-    const std::optional<Position>& waypoint = chart.model.groups[*force.squadron].waypoint;
-    if (Charted(waypoint)) waypoints.push_back({i, *waypoint});
+    const std::optional<Position>& waypoint = chart->model.groups[*force.squadron].waypoint;
+    if (Charted(waypoint)) chart->waypoints.push_back({i, *waypoint});
   }
-  return waypoints;
 }
 
 std::vector<SpacedShip> Spaced(const Chart& chart, const std::vector<uint32_t>& ships,
@@ -159,6 +158,18 @@ ChartProjection FrameShips(const Chart& chart, const std::vector<uint32_t>& fram
   for (const uint32_t ship : framed) positions.push_back(chart.model.units[chart.ships[ship].unit].location);
   positions.insert(positions.end(), also.begin(), also.end());
   return FrameChart(positions, inner, minimum_span_miles);
+}
+
+// The scale bar's length in miles for a scale: 1, 2 or 5 times a power of
+// ten, at most the given pixels long.
+double ScaleBarMiles(double pixels_per_mile, double most_pixels) {
+  constexpr double SCALES_MILES[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5,  1,    2,    5,    10,
+                                     20,   50,   100,  200, 500, 1000, 2000, 5000, 10000};
+  double miles = SCALES_MILES[0];
+  for (const double scale : SCALES_MILES) {
+    if (scale * pixels_per_mile <= most_pixels) miles = scale;
+  }
+  return miles;
 }
 
 // The ships of the chart inside the box at the projection's scale, their
@@ -223,12 +234,37 @@ ChartView InsetView(const Chart& chart, const Formation& formation, const ChartB
     view.projection.centre_point = centre;
   }
   FillView(chart, &view);
-  view.labels = ViewLabels::Full;
   view.north_arrow = false;
   view.titled = true;
   view.bearings_out = false;  // the chart draws them
   PlanCourses(chart, &view, box.Grown(-6), chart.course_minutes, 36);
   return view;
+}
+
+// A view of the ships framed in the box at a scale that keeps their hulls
+// apart, every ship of the chart that falls inside it drawn too, with a
+// scale bar and a north arrow.
+ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<uint32_t>& framed,
+                     double minimum_span_miles) {
+  ChartView view;
+  view.box = box;
+  view.projection = FrameShips(chart, framed, InnerOf(box, view.titled, view.north_arrow), minimum_span_miles);
+  FillView(chart, &view);
+  view.labels = ViewLabels::Tags;
+  view.edge_markers = true;
+  PlanCourses(chart, &view, box.Grown(-6), chart.course_minutes, 36);
+  return view;
+}
+
+// Boxes of the given half width along a line, for what must keep clear of it.
+void BoxesAlong(ChartPoint from, ChartPoint to, double half, std::vector<ChartBox>* boxes) {
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / (2 * half))));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const ChartPoint p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    boxes->push_back({p.x - half, p.y - half, p.x + half, p.y + half});
+  }
 }
 
 struct Layout {
@@ -249,7 +285,7 @@ bool LayOut(Chart* chart, const Layout& layout) {
   std::vector<uint32_t> all(chart->ships.size());
   for (uint32_t i = 0; i < all.size(); ++i) all[i] = i;
   std::vector<Position> waypoints;
-  for (const auto& [force, where] : Waypoints(*chart)) waypoints.push_back(where);
+  for (const auto& [force, where] : chart->waypoints) waypoints.push_back(where);
   const ChartBox inner{layout.area.left + FRAME_MARGIN, layout.area.top + FRAME_MARGIN,
                        layout.area.right - FRAME_MARGIN, layout.area.bottom - FRAME_MARGIN};
   view.projection = FrameShips(*chart, all, inner, MINIMUM_SPAN_MILES, waypoints);
@@ -339,7 +375,7 @@ bool LayOut(Chart* chart, const Layout& layout) {
         BoxesAlong(lead, view.projection.At(model.units[*sighting->to].location), 8, &taken);
     }
   }
-  for (const auto& [force, where] : Waypoints(*chart)) {
+  for (const auto& [force, where] : chart->waypoints) {
     BoxesAlong(view.projection.At(model.units[chart->shown[force].lead].location), view.projection.At(where), 6,
                &taken);
   }
@@ -429,28 +465,6 @@ Chart::Chart(const ScenarioModel& scenario, const MapOptions& map_options)
       facts(FactsOf(scenario, {map_options.file_name, std::nullopt, map_options.players_view}, roles, forces)),
       palette(&PaletteFor(facts.sky ? facts.sky->light : Daylight::Day)) {}
 
-bool Charted(const std::optional<Position>& where) { return where && Finite(*where); }
-
-double ScaleBarMiles(double pixels_per_mile, double most_pixels) {
-  constexpr double SCALES_MILES[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5,  1,    2,    5,    10,
-                                     20,   50,   100,  200, 500, 1000, 2000, 5000, 10000};
-  double miles = SCALES_MILES[0];
-  for (const double scale : SCALES_MILES) {
-    if (scale * pixels_per_mile <= most_pixels) miles = scale;
-  }
-  return miles;
-}
-
-void BoxesAlong(ChartPoint from, ChartPoint to, double half, std::vector<ChartBox>* boxes) {
-  const double length = std::hypot(to.x - from.x, to.y - from.y);
-  const int steps = std::max(1, static_cast<int>(std::ceil(length / (2 * half))));
-  for (int i = 0; i <= steps; ++i) {
-    const double t = static_cast<double>(i) / steps;
-    const ChartPoint p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-    boxes->push_back({p.x - half, p.y - half, p.x + half, p.y + half});
-  }
-}
-
 // The chart's scale bar stands clear of the meridians' labels along its
 // foot; a smaller view's in its own foot.
 ChartPoint NorthArrowPoint(const ChartView& view) { return {view.box.right - 40, view.box.top + 34}; }
@@ -482,6 +496,7 @@ ChartBox HullBoxOf(const Chart& chart, const ViewShip& ship) {
 Chart PlanChart(const ScenarioModel& model, const MapOptions& options) {
   Chart chart(model, options);
   ChooseForcesAndShips(&chart);
+  FindWaypoints(&chart);
   Sight(&chart);
   if (!LayOut(&chart, {CHART, std::nullopt})) {
     LayOut(&chart, {{CHART.left, CHART.top, CHART.right - STRIP, CHART.bottom},
@@ -489,18 +504,6 @@ Chart PlanChart(const ScenarioModel& model, const MapOptions& options) {
   }
   PlanRings(&chart);
   return chart;
-}
-
-ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<uint32_t>& framed,
-                     double minimum_span_miles) {
-  ChartView view;
-  view.box = box;
-  view.projection = FrameShips(chart, framed, InnerOf(box, view.titled, view.north_arrow), minimum_span_miles);
-  FillView(chart, &view);
-  view.labels = ViewLabels::Tags;
-  view.edge_markers = true;
-  PlanCourses(chart, &view, box.Grown(-6), chart.course_minutes, 36);
-  return view;
 }
 
 ChartView PlayersFormationView(const Chart& chart, const ChartBox& box, std::optional<int> emphasis) {

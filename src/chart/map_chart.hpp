@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_projection.hpp"
@@ -73,7 +74,7 @@ struct CourseArrow {
   uint32_t force = 0;  // the force it starts from
 };
 
-enum class ViewLabels { Full, Tags, None };
+enum class ViewLabels { Full, Tags };
 
 // From one ship to another: the contact, the support group.
 struct Sighting {
@@ -150,6 +151,9 @@ struct Chart {
   std::vector<Formation> formations;  // the crowded ones
   std::vector<Inset> insets;
   ChartView view;  // the chart itself
+  // The waypoints the full chart shows: one per squadron, from its first
+  // force on the chart (into shown).
+  std::vector<std::pair<uint32_t, Position>> waypoints;
 
   std::optional<size_t> lead;       // the players' lead ship, into model.units, when charted
   std::optional<Sighting> contact;  // to the nearest enemy ship, as the briefing reports it
@@ -164,26 +168,14 @@ struct Chart {
 // The whole plan; the model must outlive it, as its facts hold the names.
 Chart PlanChart(const ScenarioModel& model, const MapOptions& options);
 
-// A waypoint the chart can place.
-bool Charted(const std::optional<Position>& where);
-
-// A view of the ships framed in the box at a scale that keeps their hulls
-// apart, every ship of the chart that falls inside it drawn too, with a
-// scale bar and a north arrow. The players' formation: every ship of the
-// player squadrons, for a player's small chart with his squadron picked out.
-ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<uint32_t>& framed,
-                     double minimum_span_miles);
+// Every ship of the player squadrons framed in the box at a scale that
+// keeps their hulls apart, every other ship of the chart that falls inside
+// it drawn too, with a scale bar and a north arrow: a player's small chart,
+// his squadron picked out.
 ChartView PlayersFormationView(const Chart& chart, const ChartBox& box, std::optional<int> emphasis);
-
-// The scale bar's length in miles for a scale: 1, 2 or 5 times a power of
-// ten, at most the given pixels long.
-double ScaleBarMiles(double pixels_per_mile, double most_pixels);
 
 // The box a ship's hull covers in a view.
 ChartBox HullBoxOf(const Chart& chart, const ViewShip& ship);
-
-// Boxes of the given half width along a line, for what must keep clear of it.
-void BoxesAlong(ChartPoint from, ChartPoint to, double half, std::vector<ChartBox>* boxes);
 
 // Where a view's north arrow and scale bar stand, and the boxes they cover.
 ChartPoint NorthArrowPoint(const ChartView& view);

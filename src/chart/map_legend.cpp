@@ -1,7 +1,6 @@
 #include "chart/map_legend.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "chart/unit_glyph.hpp"
 #include "preview/briefing_words.hpp"
 #include "preview/scenario_words.hpp"
-#include "text/utf8_text.hpp"
 
 namespace {
 
@@ -39,15 +37,7 @@ constexpr TextStyle KICKER{12, "mg-pale", "#56616b", "letter-spacing=\"1.5\""};
 
 void KeySample(Svg& svg, const Chart& chart, const ChartForce* force, HullKind kind, double left, double middle,
                int copies) {
-  const MapPalette& palette = *chart.palette;
-  HullStyle style;
-  if (!force) {
-    style = {palette.sea, palette.ink, 1.4};
-  } else if (force->players) {
-    style = {force->colour, palette.player_outline, 1};
-  } else {
-    style = {palette.sea, force->colour, 1.6};
-  }
+  const HullStyle style = HullStyleFor(*chart.palette, force);
   const double length = 16 * HullProportion(kind);
   for (int i = 0; i < copies; ++i) {
     const double x = copies == 1 ? left + SAMPLE_WIDTH / 2 : left + 12 + i * 20;
@@ -61,12 +51,9 @@ void WriteConditions(const BriefingFacts& facts, TextColumn& column, size_t fiel
   column.Field("Where", WhereWords(facts), field_lines);
   column.Field("When", WhenWords(facts), field_lines);
   column.Field("Light", LightWords(facts), field_lines);
-  column.Field("Weather", facts.weather.empty() ? "not given" : WeatherWords(facts.weather), field_lines);
-  if (facts.objectives.empty()) column.Field("Objective", "none");
-  for (size_t i = 0; i < facts.objectives.size() && i < objectives; ++i) {
-    column.Field(i == 0 ? (facts.objectives.size() == 1 ? "Objective" : "Objectives") : "",
-                 ObjectiveLine(facts.objectives[i]), 2);
-  }
+  column.Field("Weather", WeatherLine(facts), field_lines);
+  const std::vector<std::pair<std::string_view, std::string>> fields = ObjectiveFields(facts);
+  for (size_t i = 0; i < fields.size() && i < objectives; ++i) column.Field(fields[i].first, fields[i].second, 2);
 }
 
 namespace {
@@ -116,18 +103,12 @@ void WriteKey(const Chart& chart, const ChartOmissions& omissions, Fit fit, Text
   for (uint32_t index = 0; index < chart.shown.size() && listed < MOST_FORCES; ++index) {
     const ChartForce& force = chart.shown[index];
     ++listed;
-    const std::string label = ForceLabelText(chart, index);
     const HullKind kind = KindOfForce(chart, force);
     const auto sample = [&](double left, double middle) { KeySample(svg, chart, &force, kind, left, middle); };
     if (force.players) {
-      LabelWords words;
-      words.tag = force.tag;
-      words.tag_fill = force.colour;
-      words.tag_ink = TextOnSquadronColour(force.number, palette);
-      words.rest = label.substr(std::min(label.size(), force.tag.size() + 4));
-      column.Squadron(words, sample, compact ? 1 : 2, Overflow::WholeParts);
+      column.Squadron(ForceLabel(chart, chart.view, index, true), sample, compact ? 1 : 2, Overflow::WholeParts);
     } else {
-      column.Key(label, sample, compact ? 1 : 2, Overflow::WholeParts);
+      column.Key(ForceLabelText(chart, index), sample, compact ? 1 : 2, Overflow::WholeParts);
     }
   }
   if (chart.shown.size() > listed) {

@@ -59,7 +59,7 @@ std::string XmlEscaped(std::string_view text) {
 
 std::string SvgNumber(double value) {
   // Hundredths as an integer: no locale, no printf, the same on every
-  // platform the preview is built for.
+  // platform, the browser's included.
   constexpr double LIMIT = 1e9;
   if (!std::isfinite(value)) value = 0;
   if (value > LIMIT) value = LIMIT;

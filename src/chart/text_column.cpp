@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/force_labels.hpp"
 #include "text/utf8_text.hpp"
 
 std::vector<std::string> WrappedLines(std::string_view raw, double width, double size, size_t max_lines) {
@@ -26,11 +27,10 @@ std::vector<std::string> WrappedLines(std::string_view raw, double width, double
 }
 
 std::string LeadingParts(std::string_view text, double width, double size) {
-  constexpr std::string_view SEPARATOR = " \xC2\xB7 ";
   const std::string clean = PrintableText(text);
   if (TextWidth(clean, size) <= width) return clean;
   std::string_view kept = clean;
-  for (size_t cut = kept.rfind(SEPARATOR); cut != std::string_view::npos && cut > 0; cut = kept.rfind(SEPARATOR)) {
+  for (size_t cut = kept.rfind(LABEL_DOT); cut != std::string_view::npos && cut > 0; cut = kept.rfind(LABEL_DOT)) {
     kept = kept.substr(0, cut);
     if (TextWidth(kept, size) <= width) return std::string(kept);
   }

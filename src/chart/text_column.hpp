@@ -59,14 +59,12 @@ class TextColumn {
   double height() const { return y_ - look_.line + 12; }
   // The next baseline.
   double y() const { return y_; }
-  const ColumnLook& look() const { return look_; }
 
   void Lines(std::string_view text, const TextStyle& style, size_t max_lines = 1, double indent = 0,
              Overflow overflow = Overflow::Shorten);
   void Heading(std::string_view text);
   void Field(std::string_view name, std::string_view value, size_t max_lines = 3);
   void Gap(double by) { y_ += by; }
-  void Gap() { y_ += look_.line / 2; }
 
   // A key entry: a sample drawn by draw(left, middle) on a patch of sea,
   // then its words.
@@ -106,9 +104,9 @@ class TextColumn {
     y_ += 3;
   }
 
+ private:
   static std::string Attributes(const TextStyle& style);
 
- private:
   // A sample's patch of sea at the line's height; its top.
   double Patch(double left);
   // A squadron's tag on its colour at the line's height; its width.

@@ -4,6 +4,7 @@
 
 #include "driver/generation.hpp"
 #include "preview/navigation.hpp"
+#include "text/ascii_case.hpp"
 #include "text/list_words.hpp"
 #include "text/number_text.hpp"
 #include "text/terminal_text.hpp"
@@ -20,7 +21,7 @@ std::string Folded(std::string_view text) {
   std::string folded;
   for (const char c : text) {
     if (c == ' ' || c == '\t') continue;
-    folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    folded += AsciiLower(c);
   }
   return folded;
 }

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "preview/briefing_facts.hpp"
+#include "preview/briefing_words.hpp"
 #include "preview/navigation.hpp"
 #include "preview/scenario_words.hpp"
 #include "preview/ship_words.hpp"
 #include "text/list_words.hpp"
-#include "text/number_text.hpp"
 #include "text/utf8_text.hpp"
 
 namespace {
@@ -68,7 +68,7 @@ std::string PlayersSide(const BriefingFacts& facts) {
 std::string Enemy(const BriefingFacts& facts) {
   if (facts.players_view) {
     if (!facts.contact) return facts.lead ? "no enemy ship" : "";
-    return "the enemy at " + FormatFixed(facts.contact->range_nm, 1) + " nm, bearing " +
+    return "the enemy at " + MilesWords(facts.contact->range_nm) + " nm, bearing " +
            HeadingWords(facts.contact->bearing);
   }
   std::vector<std::string> parts;

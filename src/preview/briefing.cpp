@@ -7,6 +7,7 @@
 #include "preview/briefing_words.hpp"
 #include "preview/scenario_words.hpp"
 #include "preview/ship_words.hpp"
+#include "text/ascii_case.hpp"
 #include "text/utf8_text.hpp"
 
 namespace {
@@ -22,12 +23,6 @@ void Fact(std::string* out, std::string_view label, std::string_view text) {
   out->append(LABEL_WIDTH - label.size(), ' ');
   *out += text;
   *out += '\n';
-}
-
-std::string Capitalised(std::string_view words) {
-  std::string text(words);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
 }
 
 std::string ForceLine(const ForceFacts& force) {
@@ -98,15 +93,6 @@ void AppendSide(std::string* out, const SideFacts& side) {
   }
 }
 
-void AppendObjectives(std::string* out, const BriefingFacts& facts) {
-  if (facts.objectives.empty()) return Fact(out, "Objective", "none");
-  std::string_view label = facts.objectives.size() == 1 ? "Objective" : "Objectives";
-  for (const ObjectiveFacts& objective : facts.objectives) {
-    Fact(out, label, ObjectiveLine(objective));
-    label = "";
-  }
-}
-
 }  // namespace
 
 std::string BriefingText(const ScenarioModel& model, const BriefingOptions& options) {
@@ -118,7 +104,7 @@ std::string BriefingText(const ScenarioModel& model, const BriefingOptions& opti
   if (facts.players_view) Fact(&out, "View", "the players' view: the enemy as a contact report only");
   Fact(&out, "When", WhenWords(facts));
   Fact(&out, "Light", LightWords(facts));
-  Fact(&out, "Weather", facts.weather.empty() ? "not given" : PrintableText(WeatherWords(facts.weather)));
+  Fact(&out, "Weather", WeatherLine(facts));
   Fact(&out, "Where", WhereWords(facts));
   for (const SideFacts& side : facts.sides) {
     out += '\n';
@@ -126,6 +112,6 @@ std::string BriefingText(const ScenarioModel& model, const BriefingOptions& opti
   }
   out += '\n';
   Fact(&out, "Contact", ContactWords(facts));
-  AppendObjectives(&out, facts);
+  for (const auto& [label, line] : ObjectiveFields(facts)) Fact(&out, label, line);
   return out;
 }

@@ -8,6 +8,7 @@
 #include "preview/roles.hpp"
 #include "preview/ship_words.hpp"
 #include "reader/calendar.hpp"
+#include "text/ascii_case.hpp"
 
 namespace {
 
@@ -27,12 +28,10 @@ constexpr KindNames FORCE_KINDS[] = {
     {ForceKind::Escort, "escort", "escort", "escort", "escorts"},
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // A keyword in words: lower case, "_" as a space.
 std::string KeywordWords(std::string_view keyword) {
   std::string words;
-  for (const char c : keyword) words += c == '_' ? ' ' : Lower(c);
+  for (const char c : keyword) words += c == '_' ? ' ' : AsciiLower(c);
   return words;
 }
 
@@ -40,7 +39,7 @@ std::string SideName(const ScenarioSide* side, int32_t number) {
   if (side && !side->name.empty()) return side->name;
   if (side && !side->alignment.empty()) {
     std::string name = side->alignment.substr(0, 1);
-    for (size_t i = 1; i < side->alignment.size(); ++i) name += Lower(side->alignment[i]);
+    for (size_t i = 1; i < side->alignment.size(); ++i) name += AsciiLower(side->alignment[i]);
     return name;
   }
   return "Side " + std::to_string(number);

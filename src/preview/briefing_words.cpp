@@ -1,6 +1,7 @@
 #include "preview/briefing_words.hpp"
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "preview/navigation.hpp"
@@ -9,29 +10,16 @@
 #include "text/number_text.hpp"
 #include "text/utf8_text.hpp"
 
-namespace {
-
-std::string TwoDigits(int32_t value) {
-  const char digits[] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-  return std::string(digits, 2);
-}
-
-}  // namespace
-
 // Reals as the writer formats them: one routine on every platform, and in
 // the browser build no second copy of to_chars's tables.
 std::string MilesWords(double nautical_miles) { return FormatFixed(nautical_miles, 1); }
 
 std::string WhenWords(const BriefingFacts& facts) {
-  std::string date;
-  if (facts.date) {
-    date = std::to_string(*facts.date % 100) + " " + std::string(MonthName(*facts.date / 100 % 100)) + " " +
-           std::to_string(*facts.date / 10000);
-  }
-  const std::string time = facts.time ? TwoDigits(*facts.time / 100) + ":" + TwoDigits(*facts.time % 100) : "";
-  if (facts.date && facts.time) return date + ", " + time + " local time";
-  if (facts.date) return date + ", time not given";
-  if (facts.time) return std::string("date not given, ") + time + " local time";
+  const std::optional<std::string> date = facts.date ? DateWords(*facts.date) : std::nullopt;
+  const std::optional<std::string> time = facts.time ? ClockWords(*facts.time) : std::nullopt;
+  if (date && time) return *date + ", " + *time + " local time";
+  if (date) return *date + ", time not given";
+  if (time) return "date not given, " + *time + " local time";
   return "date and time not given";
 }
 
@@ -95,6 +83,16 @@ std::string ClassCountWords(const ClassFacts& ship_class, std::string_view label
   return words;
 }
 
-std::string ObjectiveLine(const ObjectiveFacts& objective) {
-  return PrintableText(ObjectiveWords(objective)) + (objective.primary ? " (primary)" : "");
+std::string WeatherLine(const BriefingFacts& facts) {
+  return facts.weather.empty() ? "not given" : PrintableText(WeatherWords(facts.weather));
+}
+
+std::vector<std::pair<std::string_view, std::string>> ObjectiveFields(const BriefingFacts& facts) {
+  if (facts.objectives.empty()) return {{"Objective", "none"}};
+  std::vector<std::pair<std::string_view, std::string>> fields;
+  for (const ObjectiveFacts& objective : facts.objectives) {
+    fields.emplace_back(fields.empty() ? (facts.objectives.size() == 1 ? "Objective" : "Objectives") : "",
+                        PrintableText(ObjectiveWords(objective)) + (objective.primary ? " (primary)" : ""));
+  }
+  return fields;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "preview/briefing_facts.hpp"
@@ -44,5 +45,10 @@ std::vector<std::string_view> ClassLabels(const ForceFacts& force);
 // "3 Fletcher class destroyers" for a class called by the label.
 std::string ClassCountWords(const ClassFacts& ship_class, std::string_view label);
 
-// "destroy 79% of the enemy (primary)".
-std::string ObjectiveLine(const ObjectiveFacts& objective);
+// "partly cloudy", or "not given".
+std::string WeatherLine(const BriefingFacts& facts);
+
+// The objectives as fields of a name and a line, "Objectives" before the
+// first ("Objective" for one) and nothing before the rest: "destroy 79% of
+// the enemy (primary)"; one "Objective", "none", where the file sets none.
+std::vector<std::pair<std::string_view, std::string>> ObjectiveFields(const BriefingFacts& facts);

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "preview/roles.hpp"
+#include "text/ascii_case.hpp"
 
 namespace {
 
@@ -14,8 +15,7 @@ namespace {
 bool SameKeyword(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "preview/scenario_words.hpp"
 
 #include "reader/calendar.hpp"
+#include "text/ascii_case.hpp"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::string WeatherWords(std::string_view keyword) {
   }
   std::string words;
   for (const char c : keyword) {
-    words += c == '_' ? ' ' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    words += c == '_' ? ' ' : AsciiLower(c);
   }
   return words;
 }

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "text/ascii_case.hpp"
+
 namespace {
 
 struct Word {
@@ -57,7 +59,7 @@ std::string NationalityWord(std::string_view nationality) {
   std::string text;
   for (size_t i = 0; i < nationality.size(); ++i) {
     const char c = nationality[i];
-    text += i == 0 || c < 'A' || c > 'Z' ? c : static_cast<char>(c - 'A' + 'a');
+    text += i == 0 ? c : AsciiLower(c);
   }
   return text;
 }

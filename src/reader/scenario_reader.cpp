@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reader/calendar.hpp"
+#include "text/ascii_case.hpp"
 #include "text/number_text.hpp"
 #include "text/terminal_text.hpp"
 #include "text/utf8_text.hpp"
@@ -27,10 +28,7 @@ std::string_view Trim(std::string_view text) {
 
 // Section names, keys and keywords compare as INI readers compare them:
 // ASCII letters without regard to case, every other byte as it is.
-unsigned char Folded(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
-}
+unsigned char Folded(char c) { return static_cast<unsigned char>(AsciiLower(c)); }
 
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
