@@ -145,20 +145,15 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment, std::v
 
   const std::string directory = DirectoryOf(ViewPathFor(path, options.output_dir));
   RemoveStaleTemporaries(fs, directory, environment->clock());
-  const auto prepare = [&](const std::string& view_path, std::string bytes) {
-    PendingFile file;
-    const Status written = PrepareFile(fs, view_path, std::move(bytes), true, &file);
-    if (written.ok()) views->push_back(std::move(file));
-    return written;
-  };
   std::string paths;
   const auto prepared = [&](const std::string& view_path, std::string bytes) {
-    const Status written = prepare(view_path, std::move(bytes));
+    PendingFile file;
+    const Status written = PrepareFile(fs, view_path, std::move(bytes), true, &file);
     if (!written.ok()) {
-      DiscardAll(fs, views);
       ReportFailure(environment, view_path, written.reason);
       return false;
     }
+    views->push_back(std::move(file));
     if (options.verbose) paths += EscapedForTerminal(view_path) + "\n";
     return true;
   };
@@ -172,10 +167,7 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment, std::v
       if (!prepared(card_path, std::move(cards[i]))) return EXIT_RUN_FAILED;
     }
   }
-  if (!Print(environment, paths + briefing)) {
-    DiscardAll(fs, views);
-    return EXIT_RUN_FAILED;
-  }
+  if (!Print(environment, paths + briefing)) return EXIT_RUN_FAILED;
   std::string failed;
   const Status placed = CommitTogether(fs, views, &failed);
   if (!placed.ok()) return ReportFailure(environment, failed, placed.reason);
@@ -188,7 +180,9 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment, std::v
 int ShowScenarioFileWithinMemory(const Options& options, RunEnvironment* environment) {
   std::vector<PendingFile> views;
   try {
-    return ShowScenarioFile(options, environment, &views);
+    const int status = ShowScenarioFile(options, environment, &views);
+    DiscardAll(*environment->file_system, &views);
+    return status;
   } catch (const std::bad_alloc&) {
     DiscardAll(*environment->file_system, &views);
     return ReportFailure(environment, *options.read, "out of memory");

@@ -90,7 +90,6 @@ bool Prepare(Batch* batch, size_t index, Item* into) {
     PendingFile file;
     const Status written = PrepareFile(batch->fs, path, std::move(bytes), batch->sync_each, &file);
     if (!written.ok()) {
-      DiscardAll(batch->fs, &item.files);
       ReportFailure(batch->environment, path, written.reason);
       return false;
     }
@@ -142,7 +141,10 @@ bool PrepareWithinMemory(Batch* batch, size_t index) {
   Item item;
   try {
     item.path = PathIn(request.output_dir, MakeScenarioFileName(request.settings, request.seeds[index]));
-    if (!Prepare(batch, index, &item)) return false;
+    if (!Prepare(batch, index, &item)) {
+      DiscardAll(batch->fs, &item.files);
+      return false;
+    }
     batch->waiting.push_back(std::move(item));
     return true;
   } catch (const std::bad_alloc&) {
