@@ -62,17 +62,13 @@ std::optional<SettingsSource> ReadSettings(const Options& options, RunEnvironmen
   const std::string path = options.config.value_or(std::string(SETTINGS_FILE_NAME));
   const FileContents file = ReadWholeFile(*environment->file_system, path, MAX_SETTINGS_BYTES);
   // A folder, a FIFO or a device under the name is as good as missing.
-  if (!file.opened || !file.regular) {
+  if (!file.regular) {
     source.warning = SettingsWarning(EscapedForTerminal(path));
     source.settings = SettingsFromText(std::nullopt);
     return source;
   }
   if (!file.status.ok()) {
     *status = ReportFailure(environment, path, file.status.reason);
-    return std::nullopt;
-  }
-  if (file.beyond_limit) {
-    *status = ReportFailure(environment, path, "larger than 64 MiB");
     return std::nullopt;
   }
   source.settings = SettingsFromText(file.bytes);
@@ -114,10 +110,6 @@ std::optional<ScenarioModel> ReadScenarioFile(const std::string& path, RunEnviro
   const FileContents file = ReadWholeFile(*environment->file_system, path, MAX_SCENARIO_BYTES);
   if (!file.status.ok()) {
     *status = ReportFailure(environment, path, file.status.reason);
-    return std::nullopt;
-  }
-  if (file.beyond_limit) {
-    *status = ReportFailure(environment, path, std::string(LARGER_THAN_LIMIT));
     return std::nullopt;
   }
   ReadResult read = ReadScenario(file.bytes);
