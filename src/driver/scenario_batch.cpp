@@ -80,7 +80,7 @@ bool Prepare(Batch* batch, size_t index, Item* into) {
   Item& item = *into;
   const BatchRequest& request = batch->request;
   const int32_t seed = request.seeds[index];
-  const Scenario scenario = GenerateScenario(request.settings, seed);
+  Scenario scenario = GenerateScenario(request.settings, seed);
   const std::string code = EncodeShareCode({request.settings, seed});
 
   std::string briefing;
@@ -128,7 +128,7 @@ bool Prepare(Batch* batch, size_t index, Item* into) {
     for (const PendingFile& file : item.files) item.messages += EscapedForTerminal(file.path) + "\n";
     item.messages += "code: " + code + "\n";
   }
-  if (!prepare(item.path, scenario.bytes)) return false;
+  if (!prepare(item.path, std::move(scenario.bytes))) return false;
   item.messages += briefing;
   return true;
 }
