@@ -35,6 +35,8 @@ fail() {
 
 work=$(mktemp -d)
 installed=""
+# shellcheck source=ci/debian.bash
+source ci/debian.bash
 # shellcheck source=ci/wine.bash
 source ci/wine.bash
 cleanup() {
@@ -48,21 +50,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Installs those of the Debian packages named that are missing, quietly: the
-# log is shown only when the install fails.
-install_missing() {
-  local missing=() p
-  for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-  [ ${#missing[@]} -gt 0 ] || return 0
-  [ "$(id -u)" = 0 ] || fail "needs the Debian packages ${missing[*]}"
-  echo "package: installing ${missing[*]}"
-  if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o Dpkg::Use-Pty=0 \
-    "${missing[@]}"; } >"$work/apt.log" 2>&1; then
-    tail -n 40 "$work/apt.log" >&2
-    fail "apt-get install ${missing[*]}"
-  fi
-}
 
 # Runs a build step quietly; its output is shown only when it fails.
 quietly() {
@@ -86,7 +73,8 @@ same_list() {
   fi
 }
 
-install_missing git cmake make g++ g++-mingw-w64-x86-64 wine wine64 dpkg-dev file lintian groff-base man-db unzip
+install_missing package --root-only git cmake make g++ g++-mingw-w64-x86-64 wine wine64 dpkg-dev file lintian \
+  groff-base man-db unzip
 
 # --- The sources, as committed.
 clone=$work/clone
@@ -108,7 +96,8 @@ echo "manual page: no warnings from groff -ww -man"
 # --- The web page's folder: the one given, or else the web build's own.
 if [ -z "$web_dir" ] && [ -f "$clone/web/CMakeLists.txt" ]; then
   # What the web build needs: clang and lld for wasm32-wasi.
-  install_missing clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen
+  install_missing package --root-only clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 \
+    libclang-rt-14-dev-wasm32 binaryen
   quietly cmake -S "$clone/web" -B "$clone/build-package-web"
   quietly cmake --build "$clone/build-package-web" -j"$jobs"
   web_dir=$clone/build-package-web/site

@@ -23,23 +23,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=ci/debian.bash
+source ci/debian.bash
 
 packages=(cmake make g++ clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
   binaryen chromium)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web: installing ${missing[*]}"
-  # apt's progress and debconf's notes go to a log, shown only on failure.
-  if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    -o Dpkg::Use-Pty=0 "${missing[@]}"; } >"$work/apt.log" 2>&1; then
-    tail -n 40 "$work/apt.log" >&2
-    echo "web: FAILED: apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+install_missing web --no-install-recommends "${packages[@]}"
 
 failed=0
 report() { # NAME STATUS DETAIL

@@ -62,17 +62,13 @@ std::optional<SettingsSource> ReadSettings(const Options& options, RunEnvironmen
   const std::string path = options.config.value_or(std::string(SETTINGS_FILE_NAME));
   const FileContents file = ReadWholeFile(*environment->file_system, path, MAX_SETTINGS_BYTES);
   // A folder, a FIFO or a device under the name is as good as missing.
-  if (!file.opened || !file.regular) {
+  if (!file.regular) {
     source.warning = SettingsWarning(EscapedForTerminal(path));
     source.settings = SettingsFromText(std::nullopt);
     return source;
   }
   if (!file.status.ok()) {
     *status = ReportFailure(environment, path, file.status.reason);
-    return std::nullopt;
-  }
-  if (file.beyond_limit) {
-    *status = ReportFailure(environment, path, "larger than 64 MiB");
     return std::nullopt;
   }
   source.settings = SettingsFromText(file.bytes);
@@ -116,10 +112,6 @@ std::optional<ScenarioModel> ReadScenarioFile(const std::string& path, RunEnviro
     *status = ReportFailure(environment, path, file.status.reason);
     return std::nullopt;
   }
-  if (file.beyond_limit) {
-    *status = ReportFailure(environment, path, std::string(LARGER_THAN_LIMIT));
-    return std::nullopt;
-  }
   ReadResult read = ReadScenario(file.bytes);
   if (!read.ok()) {
     *status = ReportFailure(environment, ErrorPlace(path, read.error), read.error.reason);
@@ -145,20 +137,15 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment, std::v
 
   const std::string directory = DirectoryOf(ViewPathFor(path, options.output_dir));
   RemoveStaleTemporaries(fs, directory, environment->clock());
-  const auto prepare = [&](const std::string& view_path, std::string bytes) {
-    PendingFile file;
-    const Status written = PrepareFile(fs, view_path, std::move(bytes), true, &file);
-    if (written.ok()) views->push_back(std::move(file));
-    return written;
-  };
   std::string paths;
   const auto prepared = [&](const std::string& view_path, std::string bytes) {
-    const Status written = prepare(view_path, std::move(bytes));
+    PendingFile file;
+    const Status written = PrepareFile(fs, view_path, std::move(bytes), true, &file);
     if (!written.ok()) {
-      DiscardAll(fs, views);
       ReportFailure(environment, view_path, written.reason);
       return false;
     }
+    views->push_back(std::move(file));
     if (options.verbose) paths += EscapedForTerminal(view_path) + "\n";
     return true;
   };
@@ -172,10 +159,7 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment, std::v
       if (!prepared(card_path, std::move(cards[i]))) return EXIT_RUN_FAILED;
     }
   }
-  if (!Print(environment, paths + briefing)) {
-    DiscardAll(fs, views);
-    return EXIT_RUN_FAILED;
-  }
+  if (!Print(environment, paths + briefing)) return EXIT_RUN_FAILED;
   std::string failed;
   const Status placed = CommitTogether(fs, views, &failed);
   if (!placed.ok()) return ReportFailure(environment, failed, placed.reason);
@@ -188,7 +172,9 @@ int ShowScenarioFile(const Options& options, RunEnvironment* environment, std::v
 int ShowScenarioFileWithinMemory(const Options& options, RunEnvironment* environment) {
   std::vector<PendingFile> views;
   try {
-    return ShowScenarioFile(options, environment, &views);
+    const int status = ShowScenarioFile(options, environment, &views);
+    DiscardAll(*environment->file_system, &views);
+    return status;
   } catch (const std::bad_alloc&) {
     DiscardAll(*environment->file_system, &views);
     return ReportFailure(environment, *options.read, "out of memory");

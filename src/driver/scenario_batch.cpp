@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <optional>
 #include <vector>
 
 #include "driver/generation.hpp"
@@ -80,7 +79,7 @@ bool Prepare(Batch* batch, size_t index, Item* into) {
   Item& item = *into;
   const BatchRequest& request = batch->request;
   const int32_t seed = request.seeds[index];
-  const Scenario scenario = GenerateScenario(request.settings, seed);
+  Scenario scenario = GenerateScenario(request.settings, seed);
   const std::string code = EncodeShareCode({request.settings, seed});
 
   std::string briefing;
@@ -90,7 +89,6 @@ bool Prepare(Batch* batch, size_t index, Item* into) {
     PendingFile file;
     const Status written = PrepareFile(batch->fs, path, std::move(bytes), batch->sync_each, &file);
     if (!written.ok()) {
-      DiscardAll(batch->fs, &item.files);
       ReportFailure(batch->environment, path, written.reason);
       return false;
     }
@@ -129,7 +127,7 @@ bool Prepare(Batch* batch, size_t index, Item* into) {
     for (const PendingFile& file : item.files) item.messages += EscapedForTerminal(file.path) + "\n";
     item.messages += "code: " + code + "\n";
   }
-  if (!prepare(item.path, scenario.bytes)) return false;
+  if (!prepare(item.path, std::move(scenario.bytes))) return false;
   item.messages += briefing;
   return true;
 }
@@ -142,7 +140,10 @@ bool PrepareWithinMemory(Batch* batch, size_t index) {
   Item item;
   try {
     item.path = PathIn(request.output_dir, MakeScenarioFileName(request.settings, request.seeds[index]));
-    if (!Prepare(batch, index, &item)) return false;
+    if (!Prepare(batch, index, &item)) {
+      DiscardAll(batch->fs, &item.files);
+      return false;
+    }
     batch->waiting.push_back(std::move(item));
     return true;
   } catch (const std::bad_alloc&) {

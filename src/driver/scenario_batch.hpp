@@ -1,6 +1,6 @@
-// Writing the scenarios of a run, one or a batch of rising seeds,
-// each with its map if asked for, so that the renames that put them in
-// place are the last steps that can fail: every file is complete and
+// Writing the scenarios of a run, one or a batch of rising seeds, each
+// with its map and cards if asked for, so that the renames that put them
+// in place are the last steps that can fail: every file is complete and
 // durable, and every message about it printed, before it takes its name.
 #pragma once
 

@@ -121,6 +121,9 @@ Status CommitUnnamed(FileSystem& fs, PendingFile* pending) {
   return ErrnoStatus();
 }
 
+// The limits are whole MiB.
+Status LargerThan(size_t limit) { return {"larger than " + std::to_string(limit >> 20) + " MiB", 0}; }
+
 // A file may still grow while it is read; it is read no further than the
 // limit.
 void ReadToEnd(FileSystem& fs, int fd, size_t limit, FileContents* contents) {
@@ -135,8 +138,8 @@ void ReadToEnd(FileSystem& fs, int fd, size_t limit, FileContents* contents) {
     if (got == 0) return;
     contents->bytes.append(chunk, static_cast<size_t>(got));
     if (contents->bytes.size() > limit) {
-      contents->bytes.resize(limit);
-      contents->beyond_limit = true;
+      contents->bytes.clear();
+      contents->status = LargerThan(limit);
       return;
     }
   }
@@ -267,7 +270,6 @@ FileContents ReadWholeFile(FileSystem& fs, const std::string& path, size_t limit
     contents.status = ErrnoStatus();
     return contents;
   }
-  contents.opened = true;
   FileFacts facts;
   if (fs.Describe(fd, &facts) != 0) {
     contents.status = ErrnoStatus();
@@ -276,7 +278,7 @@ FileContents ReadWholeFile(FileSystem& fs, const std::string& path, size_t limit
     contents.status = facts.folder ? Status{std::strerror(EISDIR), EISDIR} : Status{"not a regular file", 0};
   } else if (facts.size > limit) {
     contents.regular = true;
-    contents.beyond_limit = true;
+    contents.status = LargerThan(limit);
   } else {
     contents.regular = true;
     // Room for the whole file at once: grown piece by piece, the text would

@@ -68,11 +68,11 @@ void RemoveStaleTemporaries(FileSystem& fs, const std::string& directory, std::t
 
 // A whole regular file, read through the seam.
 struct FileContents {
-  bool opened = false;
-  bool regular = false;       // a folder, a FIFO or a device is not read
-  bool beyond_limit = false;  // larger than the limit: not read, or read no further
+  bool regular = false;  // a folder, a FIFO or a device is not read
   std::string bytes;
-  Status status;  // a failure to open or to read, or a file that is not regular
+  // A failure to open or to read, a file that is not regular, or one larger
+  // than the limit ("larger than 64 MiB" for a limit of 64 MiB).
+  Status status;
 };
 
 FileContents ReadWholeFile(FileSystem& fs, const std::string& path, size_t limit);

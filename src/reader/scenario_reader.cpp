@@ -616,9 +616,7 @@ ReadError ReadLines(Reader* r) {
 
 ReadResult ReadScenario(std::string_view bytes) {
   if (bytes.size() > MAX_SCENARIO_BYTES) return {{}, {0, std::string(LARGER_THAN_LIMIT)}};
-  // The byte-order mark some editors put at the start of a UTF-8 file.
-  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-  if (bytes.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) bytes.remove_prefix(BYTE_ORDER_MARK.size());
+  bytes = WithoutByteOrderMark(bytes);
   Reader reader;
   reader.bytes = bytes;
   ReadError error = ReadLines(&reader);

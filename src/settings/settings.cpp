@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "text/utf8_text.hpp"
+
 namespace {
 
 // A line of the file is judged in pieces of at most this many characters,
@@ -82,14 +84,8 @@ void ReadPieces(std::string_view text, ReaderState* state) {
 ScenarioSettings SettingsFromText(std::optional<std::string_view> text) {
   ReaderState state{};
   for (size_t i = 0; i < std::size(SETTING_RULES); ++i) state.raw[i] = SETTING_RULES[i].default_value;
-  if (text) {
-    // The byte-order mark some editors put at the start of a UTF-8 file
-    // would make the first line's "#" its fourth byte.
-    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-    std::string_view rest = *text;
-    if (rest.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) rest.remove_prefix(BYTE_ORDER_MARK.size());
-    ReadPieces(rest, &state);
-  }
+  // A byte-order mark would make the first line's "#" its fourth byte.
+  if (text) ReadPieces(WithoutByteOrderMark(*text), &state);
 
   ScenarioSettings settings;
   for (size_t i = 0; i < std::size(SETTING_RULES); ++i) {

@@ -104,7 +104,7 @@ DecodedShareCode Rejected(std::string error) {
 // that looks like one of ours ("О", Cyrillic) is named whole, with its code
 // point, so that the reader can see why it is refused.
 std::string NotASymbol(std::string_view typed, size_t at) {
-  const size_t length = static_cast<uint8_t>(typed[at]) < 0x80 ? 1 : SequenceLength(typed, at);
+  const size_t length = SequenceLength(typed, at);
   const std::string_view character = typed.substr(at, length == 0 ? 1 : length);
   std::string error = "'";
   error += EscapedForTerminal(character);

@@ -116,3 +116,9 @@ std::string Shortened(std::string_view text, size_t max_characters) {
   if (max_characters == 0) return "";
   return std::string(CharacterPrefix(clean, max_characters - 1)) + std::string(ELLIPSIS);
 }
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+  if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) text.remove_prefix(BYTE_ORDER_MARK.size());
+  return text;
+}

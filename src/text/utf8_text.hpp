@@ -45,3 +45,7 @@ std::string_view CharacterPrefix(std::string_view text, size_t count);
 // PrintableText of the text cut to at most max_characters characters,
 // ending in "…" when it was cut. Still to be escaped.
 std::string Shortened(std::string_view text, size_t max_characters);
+
+// The text without the byte-order mark some editors put at the start of a
+// UTF-8 file.
+std::string_view WithoutByteOrderMark(std::string_view text);
