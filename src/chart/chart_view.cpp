@@ -443,19 +443,23 @@ void DrawView(const Chart& chart, const ChartView& view, std::string_view title,
                             chart.shown[forces.front()].number == *view.emphasis;
   if (picked_first) {
     std::vector<PlacedLabel> own = PlaceForceLabels(chart, view, board, {forces.front()}, {anchors.front()}, &left_out);
-    if (own.empty()) {
-      // Where the others crowd the view, over their muted hulls: clear of
-      // its own and of the furniture only.
+    // Where the others crowd the view: clear of every hull, its leader
+    // across theirs, anywhere in the view; failing that, over their muted
+    // hulls, clear of its own and of the furniture only.
+    for (const bool over_others : {false, true}) {
+      if (!own.empty()) break;
       left_out = 0;
       std::vector<Obstacle> boxes_only;
       for (const ViewShip& drawn : view.ships) {
-        if (chart.ships[drawn.ship].force == forces.front()) boxes_only.push_back({HullBoxOf(chart, drawn), -1, false});
+        if (!over_others || chart.ships[drawn.ship].force == forces.front()) {
+          boxes_only.push_back({HullBoxOf(chart, drawn), -1, false});
+        }
       }
       for (const ChartBox& furniture : FurnitureBoxes(view)) boxes_only.push_back({furniture, -1, false});
       LabelBoard loose(bounds, boxes_only);
       const LabelWords tag = ForceLabel(chart, view, forces.front(), false);
-      const std::optional<Placement> spot =
-          loose.Find({anchors.front().lead, LabelWidth(tag), LabelHeight(tag), static_cast<int>(forces.front())});
+      const LabelRequest request{anchors.front().lead, LabelWidth(tag), LabelHeight(tag), static_cast<int>(forces.front())};
+      const std::optional<Placement> spot = over_others ? loose.Find(request) : loose.FindAnywhere(request, 2);
       if (spot) {
         board.Take(spot->box, spot->anchor);
         own.push_back({spot->box, spot->anchor, tag});

@@ -167,6 +167,22 @@ std::optional<Placement> LabelBoard::Find(const LabelRequest& request) {
   return std::nullopt;
 }
 
+std::optional<Placement> LabelBoard::FindAnywhere(const LabelRequest& request, double step) {
+  std::optional<Placement> nearest;
+  double best = INFINITY;
+  for (double top = bounds_.top; top + request.height <= bounds_.bottom; top += step) {
+    for (double left = bounds_.left; left + request.width <= bounds_.right; left += step) {
+      const ChartBox box{left, top, left + request.width, top + request.height};
+      const ChartPoint end = LeaderEnd(box, request.anchor);
+      const double distance = std::hypot(end.x - request.anchor.x, end.y - request.anchor.y);
+      if (distance >= best || !KeepsOff(box, request) || !Free(box, request.anchor, request.owner)) continue;
+      best = distance;
+      nearest = Placement{box, request.anchor};
+    }
+  }
+  return nearest;
+}
+
 size_t LabelBoard::Take(const ChartBox& box, ChartPoint anchor) {
   const size_t id = labels_.Add(box);
   const ChartPoint end = LeaderEnd(box, anchor);

@@ -52,6 +52,11 @@ class LabelBoard {
   // ring outwards; nothing when no place is free.
   std::optional<Placement> Find(const LabelRequest& request);
 
+  // The free box nearest the anchor anywhere within the bounds, tried on
+  // a grid of the given step: for a label that must stand somewhere when
+  // the rings round its anchor pass between the gaps of a crowd.
+  std::optional<Placement> FindAnywhere(const LabelRequest& request, double step);
+
   // Keeps the label and its leader; returns its number.
   size_t Take(const ChartBox& box, ChartPoint anchor);
   // Takes a kept label out again, or puts it back.

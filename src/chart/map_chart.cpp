@@ -268,19 +268,41 @@ ChartBox FrameOf(const Chart& chart, const ChartView& inset) {
 // scale bar and a north arrow.
 ChartView FramedView(const Chart& chart, const ChartBox& box, const std::vector<uint32_t>& framed,
                      double minimum_span_miles) {
-  ChartView view;
-  view.box = box;
-  // Room round the ships for their tags, the north arrow at the right and
-  // the scale bar below: a small chart has little height to give.
-  constexpr double PAD = 16;
-  const ChartBox inner{box.left + PAD, box.top + 14, box.right - 54, box.bottom - 26};
-  view.projection = FrameShips(chart, framed, inner, minimum_span_miles);
-  FillView(chart, &view);
-  // The ships framed stand clear of the north arrow and the scale bar; of
-  // the others that fall inside the box, those under them are left out.
-  const std::vector<ChartBox> furniture = FurnitureBoxes(view);
   std::vector<bool> is_framed(chart.ships.size(), false);
   for (const uint32_t ship : framed) is_framed[ship] = true;
+  // Room round the ships for their tags, the north arrow at the right and
+  // the scale bar below: a small chart has little height to give. The
+  // ships framed stand clear of the north arrow, and of the scale bar in
+  // the first corner they leave free; where they leave none, framed again
+  // with the whole bar's height below them, in the corner they cover least.
+  constexpr double PAD = 16;
+  ChartView view;
+  for (const double foot : {26.0, 44.0}) {
+    view = ChartView{};
+    view.box = box;
+    const ChartBox inner{box.left + PAD, box.top + 14, box.right - 54, box.bottom - foot};
+    view.projection = FrameShips(chart, framed, inner, minimum_span_miles);
+    FillView(chart, &view);
+    size_t fewest = SIZE_MAX;
+    ScaleCorner best = ScaleCorner::BottomLeft;
+    for (const ScaleCorner corner : {ScaleCorner::BottomLeft, ScaleCorner::BottomRight, ScaleCorner::TopLeft}) {
+      view.scale_corner = corner;
+      const ChartBox bar = FurnitureBoxes(view).back();  // the scale bar's, last
+      const size_t covered = std::count_if(view.ships.begin(), view.ships.end(), [&](const ViewShip& ship) {
+        return is_framed[ship.ship] && bar.Overlaps(HullBoxOf(chart, ship));
+      });
+      if (covered < fewest) {
+        fewest = covered;
+        best = corner;
+      }
+      if (covered == 0) break;
+    }
+    view.scale_corner = best;
+    if (fewest == 0) break;
+  }
+  // Of the other ships that fall inside the box, those under the furniture
+  // are left out.
+  const std::vector<ChartBox> furniture = FurnitureBoxes(view);
   std::erase_if(view.ships, [&](const ViewShip& ship) {
     if (is_framed[ship.ship]) return false;
     const ChartBox hull = HullBoxOf(chart, ship);
@@ -578,8 +600,18 @@ Chart::Chart(const ScenarioModel& scenario, const MapOptions& map_options)
 ChartPoint NorthArrowPoint(const ChartView& view) { return {view.box.right - 40, view.box.top + 34}; }
 
 ChartPoint ScaleBarPoint(const ChartView& view) {
-  return view.graticule ? ChartPoint{view.box.left + 24, view.box.bottom - 48}
-                        : ChartPoint{view.box.left + 14, view.box.bottom - 12};
+  if (view.graticule) return {view.box.left + 24, view.box.bottom - 48};
+  switch (view.scale_corner) {
+    case ScaleCorner::BottomLeft:
+      break;
+    case ScaleCorner::BottomRight: {
+      const double length = view.scale_miles * view.projection.pixels_per_mile;
+      return {view.box.right - 14 - length - TextWidth(view.scale_words, SMALL_FONT) / 2, view.box.bottom - 12};
+    }
+    case ScaleCorner::TopLeft:
+      return {view.box.left + 14, view.box.top + 26};
+  }
+  return {view.box.left + 14, view.box.bottom - 12};
 }
 
 std::vector<ChartBox> FurnitureBoxes(const ChartView& view) {

@@ -95,6 +95,10 @@ struct Sightings {
   std::optional<Sighting> support;
 };
 
+// Where a view's scale bar stands: a small chart's goes to the corner its
+// ships leave free.
+enum class ScaleCorner { BottomLeft, BottomRight, TopLeft };
+
 // One picture of the sea: the chart, an inset, a player's small chart.
 struct ChartView {
   ChartBox box;  // where it is drawn
@@ -111,6 +115,7 @@ struct ChartView {
   std::optional<Sightings> sightings;
   double scale_miles = 1;       // the scale bar's
   std::string scale_words;      // and its figure in the chart's words, "10 NM"
+  ScaleCorner scale_corner = ScaleCorner::BottomLeft;
   bool north_arrow = true;
   bool graticule = false;     // the chart's grid, its labels along the edges
   bool titled = false;        // an inset's letter in its corner

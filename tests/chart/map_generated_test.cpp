@@ -204,6 +204,13 @@ TEST(MapOfGeneratedScenarios, TheDrawingReadsBack) {
       for (const Box& inset : inset_boxes)
         EXPECT_FALSE(glyph.box.Overlaps(inset)) << glyph.tooltip << " under an inset";
     }
+    // Nor any text of a view, the scale bar's and the grid's too, on its hulls.
+    for (const auto& [view, text] : texts) {
+      for (const Glyph& glyph : glyphs) {
+        if (glyph.view != view) continue;
+        EXPECT_FALSE(Covered(*text).Overlaps(glyph.box, 0.5)) << text->text << " on " << glyph.tooltip;
+      }
+    }
     for (size_t i = 0; i < texts.size(); ++i) {
       for (size_t j = i + 1; j < texts.size(); ++j) {
         if (texts[i].first != texts[j].first) continue;

@@ -89,8 +89,9 @@ std::string RangeWords(Language language, Position from, Position to, const std:
 // The card parsed, after the checks every card must pass: valid XML
 // without scripts, the proportions of A5, everything inside the page, every
 // text at least 12 of its 444 units (9.4 pt printed on A5 within half-inch
-// margins), and the card's own texts clear of one another and of the small
-// chart. Empty when it does not parse.
+// margins), the card's own texts clear of one another and of the small
+// chart, and the small chart's texts (its tags, scale bar and north arrow)
+// clear of its hulls. Empty when it does not parse.
 std::vector<Element> LaidOut(const std::string& svg) {
   EXPECT_EQ(XmlProblems(svg), "");
   EXPECT_EQ(svg.find("<script"), std::string::npos);
@@ -115,6 +116,16 @@ std::vector<Element> LaidOut(const std::string& svg) {
     if (e.name != "text") continue;
     EXPECT_GE(e.Number("font-size"), 12) << e.text;
     if (!e.In("view")) texts.push_back({box, e.text});
+  }
+  for (size_t i = 0; i + 2 < elements.size(); ++i) {
+    const Element& g = elements[i];
+    if (g.name != "g" || g.Attribute("class").rfind("inset-unit ", 0) != 0) continue;
+    // Its title, then its hull.
+    const Box hull = Covered(elements[i + 2]);
+    for (const Element& e : elements) {
+      if (e.name != "text" || !e.In("view")) continue;
+      EXPECT_FALSE(Covered(e).Overlaps(hull, 0.5)) << e.text << " on " << elements[i + 1].text;
+    }
   }
   for (size_t i = 0; i < texts.size(); ++i) {
     EXPECT_FALSE(texts[i].first.Overlaps(view)) << texts[i].second;
