@@ -32,6 +32,7 @@ function cardRows(root) {
       name: node.classList.contains('mg-grey'),
       text: node.textContent,
       fill: node.getAttribute('fill'),
+      key: node.closest('.sighting-key') !== null,
       y,
     });
   }
@@ -39,6 +40,20 @@ function cardRows(root) {
 }
 
 const element = (tag, className, text) => Object.assign(document.createElement(tag), { className, textContent: text ?? '' });
+
+// The share command, which the card keeps on one line with no-break
+// spaces, as a piece that does not wrap and copies with plain spaces.
+const COMMAND = /marigen\u00a0--code=[^\s\u00a0]+/;
+function withCommand(node) {
+  for (const child of [...node.childNodes]) {
+    const found = child.nodeType === Node.TEXT_NODE && COMMAND.exec(child.textContent);
+    if (!found) continue;
+    const after = child.splitText(found.index);
+    after.splitText(found[0].length);
+    after.replaceWith(element('code', 'card-command', found[0].replace(/\u00a0/g, ' ')));
+  }
+  return node;
+}
 
 // The colour of the band a text stands on: the smallest filled rectangle
 // around it (the paper is the largest).
@@ -73,12 +88,15 @@ function cardText(root) {
       list.append(element('dt', '', first.text), value);
       last = { x: others[0].x, value };
     } else if (last && !first.bold && Math.abs(first.x - last.x) < 1) {
-      // Words the card wrapped go on in the same line; a range or a
-      // position, which a field's further line starts with, on a line of
-      // its own.
+      // Words the card wrapped go on in the same line; a longitude, which
+      // a place's further line starts with, on a line of its own.
       const more = row.map((each) => each.text).join(' ');
-      if (/^\d/.test(more)) last.value.append(document.createElement('br'), more);
+      if (/^\d+°/.test(more)) last.value.append(document.createElement('br'), more);
       else last.value.append(` ${more}`);
+    } else if (first.key) {
+      // The lines' key, side by side under the chart: a line each.
+      for (const each of row) text.append(element('p', 'card-line', each.text));
+      last = list = null;
     } else {
       const line = element(first.bold ? 'h4' : 'p', first.bold ? 'card-heading' : 'card-line', row.map((each) => each.text).join(' '));
       text.append(line);
@@ -86,6 +104,7 @@ function cardText(root) {
       list = null;
     }
   }
+  for (const line of text.querySelectorAll('p, dd')) withCommand(line);
   return text;
 }
 

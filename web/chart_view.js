@@ -86,7 +86,7 @@ export class ChartView {
     const height = this.#frame.clientHeight;
     this.#scale = Math.min(MAX_ZOOM, Math.max(1, scale));
     this.#x = width / 2 - this.#scale * ((point.x - box.x) / box.width) * width;
-    this.#y = height / 2 - this.#scale * ((point.y - box.y) / box.height) * height;
+    this.#y = height / 2 - this.#scale * ((point.y - box.y) / box.height) * this.#drawnHeight();
     this.#moved();
   }
 
@@ -109,12 +109,18 @@ export class ChartView {
     return { x: this.#frame.clientWidth / 2, y: this.#frame.clientHeight / 2 };
   }
 
+  // The drawing's height at a zoom of 1: the frame's, unless the frame is
+  // made taller to show the whole height of a zoomed drawing.
+  #drawnHeight() {
+    return this.#svg?.clientHeight || this.#frame.clientHeight;
+  }
+
   // The map covers its frame at every zoom: it is never moved off it.
   #apply() {
     const width = this.#frame.clientWidth;
     const height = this.#frame.clientHeight;
     this.#x = Math.min(0, Math.max(width - width * this.#scale, this.#x));
-    this.#y = Math.min(0, Math.max(height - height * this.#scale, this.#y));
+    this.#y = Math.min(0, Math.max(height - this.#drawnHeight() * this.#scale, this.#y));
     const zoomed = this.#scale > 1;
     if (this.#svg) this.#svg.style.transform = zoomed ? `translate(${this.#x}px, ${this.#y}px) scale(${this.#scale})` : '';
     this.#frame.classList.toggle('zoomed', zoomed);

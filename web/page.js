@@ -494,6 +494,7 @@ function showCardView() {
   const card = cardOpen === null ? null : cardsOfShown()[cardOpen - 1];
   const root = card ? svgOf(card.bytes) : null;
   view.hidden = !root;
+  $('card-chart').style.height = '';
   if (!root) {
     $('card-view-text').replaceChildren();
     cardChart.show(null);
@@ -505,9 +506,13 @@ function showCardView() {
   cardChart.show(reading.chart?.svg ?? null);
   if (reading.chart) {
     // His squadron in the middle, at least one pixel to a unit of the
-    // card: its smallest text, 12 units, is 12 px or more.
+    // card: its smallest text, 12 units, is 12 px or more. A screen too
+    // narrow for the chart's width at that size shows its whole height,
+    // its scale bar at the foot too.
     const { box, centre } = reading.chart;
-    cardChart.focus(centre, box, box.width / $('card-chart').clientWidth);
+    const scale = box.width / $('card-chart').clientWidth;
+    if (scale > 1) $('card-chart').style.height = `${box.height}px`;
+    cardChart.focus(centre, box, scale);
   }
 }
 

@@ -114,9 +114,9 @@ void WriteScenario(const CardOptions& options, TextColumn& column) {
   column.Lines(options.file_name.empty() ? Translated(language, Message("(no file name)")) : options.file_name,
                TOP.bold, 2);
   if (options.code) {
-    // The command as it is typed, in every language.
+    // The command as it is typed, in every language, on one line.
     column.Lines(Filled(Translated(language, Message("Share code {0} \xC2\xB7 {1}")),
-                        {*options.code, "marigen --code=" + *options.code}),
+                        {*options.code, UnbrokenWords("marigen --code=" + *options.code)}),
                  TOP.plain, 2);
   }
 }

@@ -201,6 +201,12 @@ test('a card\'s link opens on that card: the width of a phone, text of 12 px or 
         .filter((node) => [...node.childNodes].some((child) => child.nodeType === Node.TEXT_NODE && child.textContent.trim()))
         .map((node) => parseFloat(getComputedStyle(node).fontSize))));
       assert.ok(smallest >= 12, `card text at ${smallest} px`);
+      // The share command on one line, as it is typed; the lines' key a line each.
+      const command = await page.$eval('#card-view-text .card-command', (node) => [node.textContent, node.getClientRects().length]);
+      assert.deepEqual(command, [`marigen --code=${code}`, 1]);
+      const keys = await page.$$eval('#card-view-text .card-line', (lines) => lines.map((line) => line.textContent));
+      const key = /<g class="sighting-key">[\s\S]*?<\/g>/.exec(card.toString('utf8'))[0];
+      for (const [, text] of key.matchAll(/<text[^>]*>([^<]*)<\/text>/g)) assert.ok(keys.includes(text), `"${text}" is not a line of its own`);
       // The chart: its smallest text at 12 px or more, his ships amid it.
       const chart = await page.evaluate((number) => {
         const frame = document.getElementById('card-chart').getBoundingClientRect();
@@ -208,8 +214,12 @@ test('a card\'s link opens on that card: the width of a phone, text of 12 px or 
           .map((text) => text.getScreenCTM().a * Number(text.getAttribute('font-size')));
         const ships = [...document.querySelectorAll(`#card-chart .view .p${number}`)].map((ship) => ship.getBoundingClientRect());
         const x = ships.reduce((sum, box) => sum + box.x + box.width / 2, 0) / ships.length;
-        return { text: Math.min(...texts), offset: (x - frame.x) / frame.width, width: frame.width };
+        // The chart's whole height in sight, down to its scale bar.
+        const scale = document.querySelector('#card-chart .view .scale').getBoundingClientRect();
+        const tall = scale.top >= frame.top && scale.bottom <= frame.bottom;
+        return { text: Math.min(...texts), offset: (x - frame.x) / frame.width, width: frame.width, tall };
       }, player);
+      assert.ok(chart.tall, 'the scale bar is cut off');
       assert.ok(chart.text >= 11.9, `chart text at ${chart.text} px`);
       assert.ok(chart.width >= 320, `the chart is ${chart.width} px wide`);
       // In the middle, where the edge of the chart lets it be.
