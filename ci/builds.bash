@@ -44,6 +44,12 @@ build_windows() {
     cmake --build build-win -j"$(nproc)" --target "$1"' build-windows "${1:-marigen}"
 }
 
+# What build_web needs: clang and lld for wasm32-wasi, binaryen, and the
+# QR code library, terser and zopfli that the page is made with. Every
+# check that builds the page installs these, whichever runs first.
+WEB_BUILD_PACKAGES=(clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  binaryen node-qrcode-generator terser zopfli)
+
 build_web() {
   in_build_folder build-web bash -c 'cmake -S web -B build-web && cmake --build build-web -j"$(nproc)"'
 }

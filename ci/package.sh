@@ -106,9 +106,7 @@ echo "manual page: no warnings from groff -ww -man"
 
 # --- The web page's folder: the one given, or else the web build's own.
 if [ -z "$web_dir" ] && [ -f "$clone/web/CMakeLists.txt" ]; then
-  # What the web build needs: clang and lld for wasm32-wasi.
-  install_missing package --root-only clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 \
-    libclang-rt-14-dev-wasm32 binaryen
+  install_missing package --root-only "${WEB_BUILD_PACKAGES[@]}"
   (cd "$clone" && build_web) || fail "the web build"
   web_dir=$clone/build-web/site
   web_name="the web build's site/"

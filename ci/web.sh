@@ -36,8 +36,7 @@ source ci/debian.bash
 # shellcheck source=ci/builds.bash
 source ci/builds.bash
 
-packages=(cmake make g++ clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
-  binaryen node-qrcode-generator terser zopfli chromium zbar-tools poppler-utils)
+packages=(cmake make g++ "${WEB_BUILD_PACKAGES[@]}" chromium zbar-tools poppler-utils)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 install_missing web --no-install-recommends "${packages[@]}"
