@@ -38,12 +38,12 @@ inline std::string_view KindWord(ValueKind kind) {
   return "";
 }
 
-inline std::string Long(const OptionSpec& option) { return "--" + std::string(option.name); }
-inline std::string Short(const OptionSpec& option) { return std::string("-") + option.letter; }
+inline std::string Long(const OptionRow& option) { return "--" + std::string(option.name); }
+inline std::string Short(const OptionRow& option) { return std::string("-") + option.letter; }
 
 // "-s, --seed=N", "--code=CODE", "-v, --verbose", "--reroll": as --help
 // and the manual page's tags spell an option.
-inline std::string Spelling(const OptionSpec& option) {
+inline std::string Spelling(const OptionRow& option) {
   std::string spelling = option.letter != 0 ? Short(option) + ", " : "";
   spelling += Long(option);
   if (!option.value.empty()) (spelling += '=') += option.value;
@@ -51,7 +51,7 @@ inline std::string Spelling(const OptionSpec& option) {
 }
 
 // "`-s N`, `--seed=N`": the first cell of the option's row in docs/options.md.
-inline std::string PageCell(const OptionSpec& option) {
+inline std::string PageCell(const OptionRow& option) {
   std::string cell;
   if (option.letter != 0) {
     cell = "`" + Short(option) + (option.value.empty() ? "" : " " + std::string(option.value)) + "`, ";
@@ -80,7 +80,7 @@ inline std::string Wrapped(const std::string& opening, const std::vector<std::st
 inline std::string CompletionBlock() {
   std::vector<std::string> longs, shorts, lights, areas, languages;
   std::string arms;
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     longs.push_back(Long(option) + (option.value.empty() ? "" : "="));
     if (option.letter != 0) shorts.push_back(Short(option));
     if (option.value.empty()) continue;

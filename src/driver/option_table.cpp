@@ -10,52 +10,52 @@
 namespace {
 
 template <bool Options::*flag>
-Status Flag(const OptionSpec&, std::string_view, Options* options) {
+Status Flag(const OptionRow&, std::string_view, Options* options) {
   options->*flag = true;
   return {};
 }
 
 template <std::optional<std::string> Options::*text>
-Status Text(const OptionSpec&, std::string_view value, Options* options) {
+Status Text(const OptionRow&, std::string_view value, Options* options) {
   options->*text = std::string(value);
   return {};
 }
 
-Status OutputFolder(const OptionSpec&, std::string_view value, Options* options) {
+Status OutputFolder(const OptionRow&, std::string_view value, Options* options) {
   options->output_dir = std::string(value);
   return {};
 }
 
 // A whole number in its range, or "invalid seed '12abc': expected ...".
 template <int32_t lowest, int32_t highest>
-std::optional<int32_t> Number(const OptionSpec& spec, std::string_view value, Status* status) {
+std::optional<int32_t> Number(const OptionRow& option, std::string_view value, Status* status) {
   const std::optional<int32_t> number = ParseWholeNumber(value, lowest, highest);
-  if (!number) *status = Refused(InvalidNumber(spec.name, value, lowest, highest));
+  if (!number) *status = Refused(InvalidNumber(option.name, value, lowest, highest));
   return number;
 }
 
-Status Seed(const OptionSpec& spec, std::string_view value, Options* options) {
+Status Seed(const OptionRow& option, std::string_view value, Options* options) {
   Status status;
-  options->seed = Number<0, MAX_SEED>(spec, value, &status);
+  options->seed = Number<0, MAX_SEED>(option, value, &status);
   return status;
 }
 
 // One of the six languages' codes, in any case (the pseudo-language's too,
 // for tests), or "invalid language 'xx': expected de, en, es, fr, pl or ru".
-Status Lang(const OptionSpec&, std::string_view value, Options* options) {
+Status Lang(const OptionRow&, std::string_view value, Options* options) {
   options->lang = LanguageOfCode(value);
   return options->lang ? Status{} : Refused(UnknownLanguage(value));
 }
 
-Status Count(const OptionSpec& spec, std::string_view value, Options* options) {
+Status Count(const OptionRow& option, std::string_view value, Options* options) {
   Status status;
-  options->count = Number<1, MAX_COUNT>(spec, value, &status).value_or(1);
+  options->count = Number<1, MAX_COUNT>(option, value, &status).value_or(1);
   return status;
 }
 
 using enum OptionRule::Kind;
 
-const OptionSpec OPTIONS[] = {
+const OptionRow OPTIONS[] = {
     {.name = "seed",
      .letter = 's',
      .value = "N",
@@ -164,10 +164,10 @@ const OptionSpec OPTIONS[] = {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return OPTIONS; }
+std::span<const OptionRow> OptionTable() { return OPTIONS; }
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& option : OPTIONS) {
+const OptionRow* FindOption(std::string_view name) {
+  for (const OptionRow& option : OPTIONS) {
     if (option.name == name) return &option;
   }
   return nullptr;

@@ -37,7 +37,7 @@ struct OptionRule {
   std::string_view reason = {};          // said after a Without's message: ": the code holds the settings"
 };
 
-struct OptionSpec {
+struct OptionRow {
   std::string_view name = {};   // "seed" for --seed
   char letter = 0;              // 's' for -s; 0 for none
   std::string_view value = {};  // "N" in --seed=N; empty for an option that takes none
@@ -46,12 +46,12 @@ struct OptionSpec {
   std::string_view help = {};
   // Takes the value (empty for an option that takes none) into options; a
   // value that is no good fails with the usage error.
-  Status (*take)(const OptionSpec& spec, std::string_view value, Options* options) = nullptr;
+  Status (*take)(const OptionRow& option, std::string_view value, Options* options) = nullptr;
   std::vector<OptionRule> rules = {};
 };
 
 // In the order --help lists them.
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionRow> OptionTable();
 
 // The option of that long name; nullptr for none.
-const OptionSpec* FindOption(std::string_view name);
+const OptionRow* FindOption(std::string_view name);

@@ -16,7 +16,7 @@ namespace {
 
 // What getopt_long returns for an option: its letter, or for one without a
 // letter a number past every letter.
-int ValueOf(size_t index, const OptionSpec& option) {
+int ValueOf(size_t index, const OptionRow& option) {
   return option.letter != 0 ? option.letter : 256 + static_cast<int>(index);
 }
 
@@ -27,10 +27,10 @@ struct GetoptTable {
   std::vector<struct option> long_options;
 };
 
-GetoptTable GetoptTableOf(std::span<const OptionSpec> table) {
+GetoptTable GetoptTableOf(std::span<const OptionRow> table) {
   GetoptTable getopt;
   for (size_t i = 0; i < table.size(); ++i) {
-    const OptionSpec& option = table[i];
+    const OptionRow& option = table[i];
     const int has_arg = option.value.empty() ? no_argument : required_argument;
     if (option.letter != 0) (getopt.letters += option.letter) += has_arg == required_argument ? ":" : "";
     // Each name is a string literal of the table, so its bytes end in a NUL.
@@ -40,8 +40,8 @@ GetoptTable GetoptTableOf(std::span<const OptionSpec> table) {
   return getopt;
 }
 
-const OptionSpec* OptionOf(int value) {
-  const std::span<const OptionSpec> table = OptionTable();
+const OptionRow* OptionOf(int value) {
+  const std::span<const OptionRow> table = OptionTable();
   for (size_t i = 0; i < table.size(); ++i) {
     if (ValueOf(i, table[i]) == value) return &table[i];
   }
@@ -55,7 +55,7 @@ std::string OptionError(int result, int unknown, std::string_view given) {
   const std::string letter(1, static_cast<char>(unknown));
   const bool long_form = given.substr(0, 2) == "--";
   const size_t equals = given.find('=');
-  const OptionSpec* named = unknown != 0 ? OptionOf(unknown) : nullptr;
+  const OptionRow* named = unknown != 0 ? OptionOf(unknown) : nullptr;
   // glibc's getopt_long reports "--help=x" as '?', mingw-w64's as ':' (the
   // letters start with ':'); both name the option in optopt.
   if (long_form && equals != std::string_view::npos && named != nullptr && named->value.empty()) {
@@ -69,7 +69,7 @@ std::string OptionError(int result, int unknown, std::string_view given) {
     // An abbreviation of several long options ("--ver") is ambiguous.
     const std::string_view name = long_form ? given.substr(2, given.find('=') - 2) : given;
     int matches = 0;
-    for (const OptionSpec& option : OptionTable()) {
+    for (const OptionRow& option : OptionTable()) {
       if (option.name.substr(0, name.size()) == name) ++matches;
     }
     if (long_form && matches > 1) return "option " + QuotedValue(given) + " is ambiguous";
@@ -83,7 +83,7 @@ std::string Spelt(std::string_view name) { return "--" + std::string(name); }
 // The usage error of the first rule that the options given break, in the
 // table's order; ok when they keep every rule.
 Status BrokenRule(const std::set<std::string_view>& given) {
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     if (!given.count(option.name)) continue;
     for (const OptionRule& rule : option.rules) {
       if (rule.kind == OptionRule::Without) {
@@ -125,7 +125,7 @@ Result<Options> ParseOptions(int argc, char** argv) {
   opterr = 0;
   int result;
   while ((result = getopt_long(argc, argv, getopt.letters.c_str(), getopt.long_options.data(), nullptr)) != -1) {
-    const OptionSpec* option = OptionOf(result);
+    const OptionRow* option = OptionOf(result);
     if (option == nullptr) {
       return {{}, Refused(OptionError(result, optopt, optind >= 1 && optind <= argc ? argv[optind - 1] : ""))};
     }
@@ -159,7 +159,7 @@ std::string UsageText() {
       "Write one random co-op scenario into the working directory, named after\n"
       "its settings and the seed taken from the clock.\n"
       "\n";
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     std::string line = option.letter != 0 ? std::string("  -") + option.letter + ", " : std::string(6, ' ');
     line += Spelt(option.name);
     if (!option.value.empty()) (line += '=') += option.value;

@@ -140,9 +140,9 @@ std::vector<std::vector<std::string>> MarkdownRows(const std::string& document, 
   return rows;
 }
 
-std::vector<std::string> TableSpellings(std::string (*spelt)(const OptionSpec&)) {
+std::vector<std::string> TableSpellings(std::string (*spelt)(const OptionRow&)) {
   std::vector<std::string> spellings;
-  for (const OptionSpec& option : OptionTable()) spellings.push_back(spelt(option));
+  for (const OptionRow& option : OptionTable()) spellings.push_back(spelt(option));
   return spellings;
 }
 
@@ -176,7 +176,7 @@ TEST(Documentation, TheCompletionOffersTheTablesOptions) {
   EXPECT_EQ(script, option_docs::WithCompletionBlock(script))
       << "doc/marigen.bash is out of step with the option table: cmake --build build --target option-docs";
   std::vector<std::string> expected;
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     expected.push_back(option_docs::Long(option) + (option.value.empty() ? "" : "="));
     if (option.letter != 0) expected.push_back(option_docs::Short(option));
   }

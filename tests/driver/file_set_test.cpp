@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -410,8 +409,8 @@ TEST(FileSet, AKillAtAnyStepLeavesNoViewWithoutItsScenario) {
         }
         ExpectOthersUntouched(now, earlier, run.seeds);
 
-        const auto later = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + 2 * 60;
-        RemoveStaleTemporaries(SystemFileSystem(), dir.path().string(), later);
+        RemoveStaleTemporaries(SystemFileSystem(), dir.path().string(),
+                               test_support::NewestTimeIn(dir.path()) + STALE_TEMPORARY_SECONDS + 1);
         EXPECT_TRUE(Temporaries(dir.path()).empty());
       }
     }

@@ -13,7 +13,7 @@ namespace {
 TEST(OptionTable, EachSpellingIsOneRowAndEachRuleNamesOtherRows) {
   std::set<std::string_view> names;
   std::set<char> letters;
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     SCOPED_TRACE(std::string(option.name));
     EXPECT_TRUE(names.insert(option.name).second) << "a second row of this name";
     if (option.letter != 0) {
@@ -23,7 +23,7 @@ TEST(OptionTable, EachSpellingIsOneRowAndEachRuleNamesOtherRows) {
     EXPECT_NE(option.take, nullptr);
     EXPECT_EQ(option.value.empty(), option.kind == ValueKind::None) << "a value, and the kind the completion offers";
   }
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     for (const OptionRule& rule : option.rules) {
       EXPECT_FALSE(rule.others.empty()) << option.name;
       for (const std::string_view other : rule.others) {

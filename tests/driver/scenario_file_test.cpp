@@ -282,7 +282,8 @@ TEST(ScenarioFile, AWriteKilledAtAnyStepLeavesNoTemporaryFileForLong) {
         const std::string left = fs::exists(target) ? ReadFile(target) : "";
         EXPECT_TRUE(left == bytes || left == (earlier_file ? EARLIER : "")) << left.size() << " bytes";
 
-        RemoveStaleTemporaries(SystemFileSystem(), dir.path().string(), std::time(nullptr) + 2 * 60);
+        RemoveStaleTemporaries(SystemFileSystem(), dir.path().string(),
+                               test_support::NewestTimeIn(dir.path()) + STALE_TEMPORARY_SECONDS + 1);
         names = FilesIn(dir.path());
         EXPECT_EQ(std::count_if(names.begin(), names.end(), IsTemporary), 0);
       }
@@ -298,7 +299,9 @@ TEST(ScenarioFile, AWriteKilledAtAnyStepLeavesNoTemporaryFileForLong) {
 // slow it is.
 TEST(ScenarioFile, OnlyStaleTemporaryFilesOfOurOwnPatternAreRemoved) {
   TempDir dir;
-  const auto now = fs::file_time_type::clock::now();
+  // Ages from a fixed time, not the clock's.
+  constexpr std::time_t NOW = 1'700'000'000;
+  const auto now = std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(NOW));
   const std::string ended = std::to_string(test_support::EndedProcess());
   const std::string running = std::to_string(::getpid());
   struct {
@@ -323,7 +326,7 @@ TEST(ScenarioFile, OnlyStaleTemporaryFilesOfOurOwnPatternAreRemoved) {
   fs::create_directory(dir.path() / ".marigen-1-0.tmp");
   fs::create_symlink(dir.path() / "nowhere", dir.path() / ".marigen-1-1.tmp");
 
-  RemoveStaleTemporaries(SystemFileSystem(), dir.path().string(), std::time(nullptr));
+  RemoveStaleTemporaries(SystemFileSystem(), dir.path().string(), NOW);
 
   const std::vector<std::string> left = FilesIn(dir.path());
   for (const auto& file : files) {

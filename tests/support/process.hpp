@@ -3,12 +3,14 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,17 @@
 #include <vector>
 
 namespace test_support {
+
+// The time of the newest file in the folder, by its own times: a "now" for
+// what ages files, that no slow machine puts off.
+inline std::time_t NewestTimeIn(const std::filesystem::path& dir) {
+  std::time_t newest = 0;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir)) {
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) == 0) newest = std::max(newest, status.st_mtime);
+  }
+  return newest;
+}
 
 // A fresh directory, removed with everything in it at the end of the test.
 class TempDir {
