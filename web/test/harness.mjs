@@ -4,6 +4,7 @@
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { after, before } from 'node:test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -75,6 +76,29 @@ export async function openPage(browser, url, hash = '', options = {}) {
   await page.goto(url + hash);
   await page.waitForFunction(() => window.marigenReady !== undefined);
   return { page, context, errors };
+}
+
+// For a file of browser tests: the site served and one browser for all its
+// tests, both started before the first and closed after the last; open()
+// is openPage() on them, and url the site's address.
+export function pageSession() {
+  const session = {
+    site: null,
+    browser: null,
+    get url() {
+      return session.site.url;
+    },
+    open: (hash = '', options = {}) => openPage(session.browser, session.site.url, hash, options),
+  };
+  before(async () => {
+    session.site = await serveSite();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.site?.server.close();
+  });
+  return session;
 }
 
 // What fn(folder) returns for a fresh folder of its own, which goes

@@ -7,11 +7,11 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import { loadCore } from '../core.js';
 import {
-  DEFAULTS, MODULE, NATIVE, SCREENSHOTS, brokenFiles, catalogueWords, englishWordsIn, inTempFolder, launchBrowser,
-  nativeFromCode, nativeScenario, openPage, serveSite,
+  DEFAULTS, MODULE, NATIVE, SCREENSHOTS, brokenFiles, catalogueWords, englishWordsIn, inTempFolder, nativeFromCode,
+  nativeScenario, pageSession,
 } from './harness.mjs';
 
 const CODE = '1031-6XGE-TAKV';
@@ -22,21 +22,9 @@ const core = loadCore(readFileSync(MODULE));
 const messagesOf = (code) => core.wordsOf(code).messages;
 const catalogue = catalogueWords(core.wordsOf('en'));
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-  mkdirSync(SCREENSHOTS, { recursive: true });
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
-
-const open = (hash = '', options = {}) => openPage(browser, site.url, hash, options);
+const session = pageSession();
+const { open } = session;
+before(() => mkdirSync(SCREENSHOTS, { recursive: true }));
 
 // The texts the page shows, hidden ones too: every text of the document,
 // its briefing, maps and cards among them, and its title, aria-label, alt,
@@ -251,7 +239,7 @@ test('a link with a language opens the page in it and keeps it; a link without o
     await page.waitForFunction(() => window.marigenReady !== undefined);
     assert.equal(await page.getAttribute('html', 'lang'), 'de');
     // The share link the host sends names none: each friend's phone speaks its own.
-    assert.equal(await page.getAttribute('#share-link', 'href'), `${site.url}#${CODE}/players`);
+    assert.equal(await page.getAttribute('#share-link', 'href'), `${session.url}#${CODE}/players`);
     await context.close();
   });
 });
@@ -271,11 +259,11 @@ test('the chooser: a labelled select, each language named in itself, remembered 
   assert.match(page.url(), new RegExp(`#${CODE}/players/P2$`));
   // Remembered: a page of the site opened later, without a language in its link, speaks it.
   const later = await context.newPage();
-  await later.goto(`${site.url}#${CODE}`);
+  await later.goto(`${session.url}#${CODE}`);
   await later.waitForFunction(() => window.marigenReady !== undefined);
   assert.equal(await later.getAttribute('html', 'lang'), 'fr');
   // A link's language still comes first.
-  await later.goto(`${site.url}#${CODE}/pl`);
+  await later.goto(`${session.url}#${CODE}/pl`);
   await later.waitForFunction(() => document.documentElement.lang === 'pl');
   await context.close();
 });
@@ -300,12 +288,12 @@ test('the browser\'s preferred languages: the first of them that marigen has', a
   ];
   for (const { languages, expected } of cases) {
     await t.test(languages.join(', '), async () => {
-      const context = await browser.newContext();
+      const context = await session.browser.newContext();
       await context.addInitScript((tags) => {
         Object.defineProperty(Navigator.prototype, 'languages', { get: () => tags });
       }, languages);
       const page = await context.newPage();
-      await page.goto(`${site.url}#${CODE}`);
+      await page.goto(`${session.url}#${CODE}`);
       await page.waitForFunction(() => window.marigenReady !== undefined);
       assert.equal(await page.getAttribute('html', 'lang'), expected);
       await context.close();
@@ -339,7 +327,7 @@ test('printed, each player\'s card is in his language, and its QR code opens his
   assert.notEqual(card, Buffer.from(core.playerCards('en')[2].bytes).toString('utf8'));
   // The hand-over's code of P2 opens his card in German.
   await page.click('#handover-choice button:text-is("P2")');
-  assert.equal(await page.textContent('#qr-link'), `${site.url}#${CODE}/players/P2/de`);
+  assert.equal(await page.textContent('#qr-link'), `${session.url}#${CODE}/players/P2/de`);
   const pdf = await page.pdf({ format: 'A5' });
   inTempFolder((work) => {
     writeFileSync(path.join(work, 'cards.pdf'), pdf);
@@ -347,7 +335,7 @@ test('printed, each player\'s card is in his language, and its QR code opens his
     const pages = readdirSync(work).filter((name) => name.endsWith('.png')).sort();
     assert.equal(pages.length, 4);
     assert.deepEqual(pages.map((name) => qrTexts(path.join(work, name))),
-      languages.map((code, i) => [`${site.url}#${CODE}/players/P${i + 1}/${code}`]));
+      languages.map((code, i) => [`${session.url}#${CODE}/players/P${i + 1}/${code}`]));
     const text = execFileSync('pdftotext', ['-layout', path.join(work, 'cards.pdf'), '-']).toString('utf8').split('\f');
     languages.forEach((code, i) => {
       const tag = `P${i + 1}`;

@@ -9,10 +9,10 @@ import { readFile, readdir, stat, mkdir } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
 import { cpus, loadavg } from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  DEFAULTS, NATIVE, SCREENSHOTS, SITE, brokenFiles, enemyNames, inTempFolder, launchBrowser, measureLoads, nativeBatch,
-  nativeCards, nativeFromCode, nativeRead, nativeRun, nativeScenario, openPage, serveSite, wishArgs,
+  DEFAULTS, NATIVE, SCREENSHOTS, SITE, brokenFiles, enemyNames, inTempFolder, measureLoads, nativeBatch,
+  nativeCards, nativeFromCode, nativeRead, nativeRun, nativeScenario, pageSession, wishArgs,
 } from './harness.mjs';
 
 const MAX_SEED = 2146663353;
@@ -59,20 +59,8 @@ const CODES = [
   },
 ];
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
-
-const open = (hash = '', options = {}) => openPage(browser, site.url, hash, options);
+const session = pageSession();
+const { open } = session;
 
 // The scenario's download link once it is made, clicked as a user would.
 async function download(page, id) {
@@ -139,7 +127,7 @@ test('Generate: the settings and seed typed, their link, and a marigen.cfg that 
   await page.click('#generate');
   const code = await page.textContent('#result-code');
   const link = await page.getAttribute('#share-link', 'href');
-  assert.equal(link, `${site.url}#${code}`);
+  assert.equal(link, `${session.url}#${code}`);
   assert.equal(page.url(), link);
   const scenario = await download(page, 'download-scenario');
   const native = nativeScenario(chosen, 99);
@@ -314,8 +302,8 @@ test('the players\' view hides the enemy ships, in the briefing and on the map',
   assert.deepEqual(named(map.bytes.toString('utf8')), []);
   assert.deepEqual(named(await page.innerHTML('#map')), []);
   // The link says which view it opens.
-  assert.equal(await page.getAttribute('#share-link', 'href'), `${site.url}#${row.code}/players`);
-  assert.equal(page.url(), `${site.url}#${row.code}/players`);
+  assert.equal(await page.getAttribute('#share-link', 'href'), `${session.url}#${row.code}/players`);
+  assert.equal(page.url(), `${session.url}#${row.code}/players`);
   // The scenario itself is the same file whichever view is shown.
   assert.ok((await download(page, 'download-scenario')).bytes.equals(scenario.bytes));
   await context.close();
@@ -385,10 +373,10 @@ test('the clock rule: the browser\'s local day of the month and time of day', as
   ];
   for (const { what, zone, at, seed } of cases) {
     await t.test(what, async () => {
-      const context = await browser.newContext({ timezoneId: zone });
+      const context = await session.browser.newContext({ timezoneId: zone });
       const page = await context.newPage();
       await page.clock.setFixedTime(new Date(at));
-      await page.goto(site.url);
+      await page.goto(session.url);
       await page.waitForFunction(() => window.marigenReady !== undefined);
       assert.equal(await page.textContent('#file-name'), `(co-op) [4][3](TG){A}-${seed}.sdf`);
       assert.equal(await page.inputValue('#seed'), '');
@@ -478,9 +466,9 @@ test('on a phone: the battle\'s name, code and download first; a tap names a shi
 });
 
 test('without JavaScript the page says so first and shows nothing that cannot work', async () => {
-  const context = await browser.newContext({ javaScriptEnabled: false, viewport: { width: 360, height: 640 } });
+  const context = await session.browser.newContext({ javaScriptEnabled: false, viewport: { width: 360, height: 640 } });
   const page = await context.newPage();
-  await page.goto(site.url);
+  await page.goto(session.url);
   const notice = page.locator('noscript .notice');
   assert.equal(await notice.isVisible(), true);
   assert.ok((await notice.boundingBox()).y < (await page.locator('h1').boundingBox()).y, 'the notice is not first');
@@ -601,7 +589,7 @@ test('a wish: the battle of the first seed from the form\'s that meets it, the c
       assert.equal(await page.isHidden('#stale'), true);
       // The share link holds the seed found: its code alone gives the file.
       const code = await page.textContent('#result-code');
-      assert.equal(await page.getAttribute('#share-link', 'href'), `${site.url}#${code}`);
+      assert.equal(await page.getAttribute('#share-link', 'href'), `${session.url}#${code}`);
       assert.ok(nativeFromCode(code).bytes.equals(native.bytes));
     });
   }
@@ -756,7 +744,7 @@ test('the players\' cards: marigen --cards\'s files for a battle and a file read
 });
 
 test('opened as a file, the page still makes battles, and says a share link needs a web server', async () => {
-  const context = await browser.newContext();
+  const context = await session.browser.newContext();
   const page = await context.newPage();
   await page.goto(`file://${path.join(SITE, 'index.html')}#${CODES[0].code}`);
   await page.waitForFunction(() => window.marigenReady !== undefined);
@@ -865,7 +853,7 @@ test(`the page is at most 300 KB and shows its first briefing within ${FIRST_BRI
   assert.ok(size <= 300_000, `the page is ${size} bytes`);
   const rounds = [];
   for (let round = 0; round < 5 && !(rounds.at(-1)?.briefing <= limit); round++) {
-    const loads = await measureLoads(site.url, 9);
+    const loads = await measureLoads(session.url, 9);
     const median = (key) => loads.map((times) => times[key]).sort((a, b) => a - b)[Math.floor(loads.length / 2)];
     rounds.push(Object.fromEntries(STEPS.map((step) => [step, median(step)])));
   }

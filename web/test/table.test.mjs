@@ -7,10 +7,10 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  SITE, enemyNames, inTempFolder, launchBrowser, nativeCards, nativeFromCode, nativeRead, nativeScenario, openPage,
-  serveSite, DEFAULTS,
+  SITE, enemyNames, inTempFolder, nativeCards, nativeFromCode, nativeRead, nativeScenario, openPage,
+  pageSession, DEFAULTS,
 } from './harness.mjs';
 
 // Eight players of eight ships in the Atlantic; four of three, the defaults;
@@ -19,20 +19,8 @@ const LARGE = '1069-0AGG-VKZS';
 const DEFAULT = '1031-6XGE-TAKV';
 const OTHER = '1004-YKP0-KWDN';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
-
-const open = (hash = '', options = {}) => openPage(browser, site.url, hash, options);
+const session = pageSession();
+const { open } = session;
 const PHONE = { viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true };
 
 const shows = (page, fileName) => page.waitForFunction((name) => document.getElementById('file-name').textContent === name, fileName);
@@ -81,7 +69,7 @@ test('after a players\' view, the full view only past the warning, on every path
     { what: 'a code typed', act: async (page) => { await page.fill('#code', OTHER); await shows(page, nativeFromCode(OTHER).fileName); } },
     {
       what: 'a full-view link pasted',
-      act: async (page) => { await page.fill('#code', `${site.url}#${OTHER}`); await shows(page, nativeFromCode(OTHER).fileName); },
+      act: async (page) => { await page.fill('#code', `${session.url}#${OTHER}`); await shows(page, nativeFromCode(OTHER).fileName); },
     },
     { what: 'Generate', act: async (page) => { await page.fill('#seed', '4242'); await page.click('#generate'); await page.waitForURL(/#.*\/players$/); } },
     {
@@ -282,7 +270,7 @@ test('QR codes hand the battle over: read back from the screen and from the prin
     await inTempFolder(async (work) => {
       const picture = path.join(work, 'qr.png');
       await page.locator('#qr-code').screenshot({ path: picture });
-      assert.deepEqual(qrTexts(picture), [`${site.url}#${DEFAULT}/players`]);
+      assert.deepEqual(qrTexts(picture), [`${session.url}#${DEFAULT}/players`]);
       const box = await page.locator('#qr-code svg').boundingBox();
       assert.ok(box.width >= 300, `the code is ${box.width} px wide`);
       await page.click('#handover-choice button:text-is("P3")');
@@ -290,10 +278,10 @@ test('QR codes hand the battle over: read back from the screen and from the prin
       const [link] = qrTexts(picture);
       // A card's link opens it in the language chosen for it, by default
       // the page's.
-      assert.equal(link, `${site.url}#${DEFAULT}/players/P3/en`);
+      assert.equal(link, `${session.url}#${DEFAULT}/players/P3/en`);
       assert.equal(await page.textContent('#qr-link'), link);
       // The friend's phone, opened on the link read.
-      const phone = await openPage(browser, link, '', PHONE);
+      const phone = await openPage(session.browser, link, '', PHONE);
       assert.match(await phone.page.textContent('#card-view-text h3'), /Player 3 of 4/);
       await phone.context.close();
     });
@@ -306,13 +294,13 @@ test('QR codes hand the battle over: read back from the screen and from the prin
       execFileSync('pdftoppm', ['-r', '200', '-png', path.join(work, 'cards.pdf'), path.join(work, 'page')]);
       const pages = readdirSync(work).filter((name) => name.endsWith('.png')).sort();
       assert.equal(pages.length, 4);
-      assert.deepEqual(pages.map((name) => qrTexts(path.join(work, name))), [1, 2, 3, 4].map((n) => [`${site.url}#${DEFAULT}/players/P${n}/en`]));
+      assert.deepEqual(pages.map((name) => qrTexts(path.join(work, name))), [1, 2, 3, 4].map((n) => [`${session.url}#${DEFAULT}/players/P${n}/en`]));
     });
   });
   assert.deepEqual(errors, []);
   await context.close();
   await t.test('opened as a file: no code, and why', async () => {
-    const file = await browser.newContext();
+    const file = await session.browser.newContext();
     const local = await file.newPage();
     await local.goto(`file://${path.join(SITE, 'index.html')}#${DEFAULT}`);
     await local.waitForFunction(() => window.marigenReady !== undefined);
@@ -333,7 +321,7 @@ test('a code typed or pasted as people do opens its battle; what else a link hol
       { text: '1031 6xge takv', playersView: false },
       { text: `${DEFAULT}.`, playersView: false },
       { text: `${DEFAULT})`, playersView: false },
-      { text: `${site.url}#${DEFAULT}/players.`, playersView: true },
+      { text: `${session.url}#${DEFAULT}/players.`, playersView: true },
     ];
     for (const { text, playersView } of typed) {
       await page.fill('#code', text);
@@ -400,7 +388,7 @@ test('"Copied." beside the Copy link button, read out there', async () => {
   const [button, done] = await Promise.all(['#copy-link', '#copy-done'].map((selector) => page.locator(selector).boundingBox()));
   assert.ok(Math.abs(done.y + done.height / 2 - (button.y + button.height / 2)) < button.height, 'not beside the button');
   assert.ok(done.x - (button.x + button.width) < 40, 'not beside the button');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${site.url}#${DEFAULT}`);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${session.url}#${DEFAULT}`);
   await context.close();
 });
 
